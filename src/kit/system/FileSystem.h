@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jarv {
+
+struct FileStatus {
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    unsigned permissions = 0;
+    bool isDirectory = false;
+    bool isRegular = false;
+
+    bool operator==(const FileStatus&) const = default;
+};
+
+/// Follows symbolic links.
+std::optional<FileStatus> StatusOf(const std::string& path);
+
+/// Anything of that name, a directory too.
+bool FileExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+bool IsWritable(const std::string& path);
+bool IsExecutable(const std::string& path);
+
+/// The whole of a regular file; nothing when it cannot be read to its end.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Creates or replaces a file through `SafeFile`: on failure the old content is still there.
+[[nodiscard]] bool WriteFile(const std::string& path, std::string_view content);
+
+bool RemoveFile(const std::string& path);
+/// True also when it exists already.
+bool MakeDirectory(const std::string& path);
+
+/// The names of the files in a directory, sorted. Sub-directories are left out.
+std::vector<std::string> ListFiles(const std::string& directory);
+
+std::string CurrentDirectory();
+bool ChangeDirectory(const std::string& path);
+
+/// The complete path of the running program.
+std::string ProgramFileName();
+
+std::optional<std::string> GetEnvironment(const std::string& name);
+void SetEnvironment(const std::string& name, const std::string& value);
+
+} // namespace jarv

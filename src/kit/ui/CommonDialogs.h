@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kit/ui/KitFont.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jarv {
+
+class KitWindow;
+
+enum class MessageStyle { Notice, Error, YesNo, YesNoCancel };
+
+/// Escape gives Cancel where there is one, else No, else Ok.
+enum class Answer { Ok, Cancel, Yes, No };
+
+/// Without an owner the box belongs to the frame, if there is one yet.
+Answer RunMessageBox(KitWindow* owner, std::string_view text, std::string_view caption, MessageStyle style);
+
+struct FileFilter {
+    std::string description;
+    std::vector<std::string> patterns; ///< Matched ignoring case.
+};
+
+struct FileRequest {
+    enum class Kind { Open, OpenSeveral, SaveAs };
+
+    Kind kind = Kind::Open;
+    std::string title;
+    std::string directory;
+    std::string proposedName;
+    std::vector<FileFilter> filters;
+    bool mustExist = false;
+    bool readOnly = false; ///< The state in which the read-only box of an Open dialog starts.
+};
+
+struct FileChoice {
+    std::vector<std::string> paths; ///< Complete, and at least one.
+    bool readOnly = false;
+};
+
+std::optional<FileChoice> RunFileDialog(KitWindow& owner, const FileRequest& request);
+
+/// Offers fixed-pitch fonts only.
+std::optional<FontDescription> RunFontDialog(KitWindow& owner, const FontDescription& current);
+
+} // namespace jarv

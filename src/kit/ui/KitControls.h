@@ -1,0 +1,123 @@
+#pragma once
+
+#include "kit/ui/Keyboard.h"
+#include "kit/ui/KitWindow.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jarv {
+
+class KitCanvas;
+class KitFont;
+class KitResourceDialog;
+
+// Each control is bound to the item of a dialog that has its id. Handlers are called for what the user
+// does, never for what the program sets.
+
+/// How the characters of a control turn into bytes and back.
+enum class TextEncoding {
+    Names,   ///< UTF-8, like file names and command lines.
+    Document ///< Windows-1252, like the text of a document.
+};
+
+class KitStatic : public KitWindow {
+public:
+    KitStatic(KitResourceDialog& dialog, int id);
+
+    /// Shown as it stands: '&' marks no mnemonic.
+    void SetText(std::string_view text);
+};
+
+class KitButton : public KitWindow {
+public:
+    KitButton(KitResourceDialog& dialog, int id);
+
+    void SetText(std::string_view text);
+    void MakeDefault();
+    void OnClick(std::function<void()> handler);
+};
+
+class KitCheckBox : public KitButton {
+public:
+    using KitButton::KitButton;
+
+    bool IsChecked() const;
+    void SetChecked(bool checked);
+};
+
+using KitRadioButton = KitCheckBox;
+
+/// An edit field, a number field or a text area. Line ends are LF.
+class KitEdit : public KitWindow {
+public:
+    KitEdit(KitResourceDialog& dialog, int id, TextEncoding encoding = TextEncoding::Names);
+
+    std::string GetText() const;
+    void SetText(std::string_view text);
+    /// Nothing when the field holds no number that fits an int.
+    std::optional<int> GetNumber() const;
+    void SetNumber(int number);
+
+    void LimitText(int characters);
+    void SetReadOnly(bool readOnly);
+    void SelectAll();
+
+    void OnChange(std::function<void()> handler);
+    /// Sees each key before the dialog does, Tab and mnemonics included; true consumes it.
+    void OnKey(std::function<bool(const KeyEvent&)> handler);
+};
+
+/// What list boxes and combo boxes have in common: a list of texts, in the order given.
+class KitItemList : public KitWindow {
+public:
+    int Count() const;
+    std::string ItemText(int index) const;
+    std::vector<std::string> Items() const;
+
+    void SetItems(const std::vector<std::string>& texts);
+    void Add(std::string_view text);
+    void Insert(int index, std::string_view text);
+    void Remove(int index);
+    void Clear();
+
+    std::optional<int> Selection() const;
+    void Select(std::optional<int> index);
+    void OnSelect(std::function<void()> handler);
+
+protected:
+    using KitWindow::KitWindow;
+};
+
+class KitListBox : public KitItemList {
+public:
+    KitListBox(KitResourceDialog& dialog, int id, TextEncoding encoding = TextEncoding::Names);
+    /// A list on its own, with tabs expanded and a horizontal scroll bar.
+    explicit KitListBox(KitWindow& parent);
+
+    void SetFont(const KitFont& font);
+
+    void OnDoubleClick(std::function<void()> handler);
+    /// True consumes the key.
+    void OnKey(std::function<bool(const KeyEvent&)> handler);
+    /// Leaves the painting of each item to the handler.
+    void
+    OnDrawItem(std::function<void(KitCanvas&, const Rect&, int index, bool selected, bool focused)> handler);
+};
+
+class KitComboBox : public KitItemList {
+public:
+    KitComboBox(KitResourceDialog& dialog, int id, TextEncoding encoding = TextEncoding::Names);
+
+    std::string GetEditText() const;
+    void SetEditText(std::string_view text);
+    void LimitText(int characters);
+    void SelectAll();
+
+    void OnEditChange(std::function<void()> handler);
+    void OnFocusLost(std::function<void()> handler);
+};
+
+} // namespace jarv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/ui/DialogLayout.h"
+#include "kit/ui/KitWindow.h"
+
+#include <string_view>
+
+namespace jarv {
+
+/// A dialog built from a layout. It opens centred over its parent unless it was moved before.
+class KitResourceDialog : public KitWindow {
+public:
+    KitResourceDialog(KitWindow& parent, const DialogLayout& layout);
+
+    void SetTitle(std::string_view title);
+
+    /// Shows the dialog and waits for its end; true when it was accepted.
+    bool RunModal();
+    /// Shows the dialog above its parent, gives it the keyboard, and returns at once.
+    void ShowModeless();
+    void EndDialog(bool accepted);
+
+    /// Sets what a push button does, in place of `OnOk`, `OnCancel` or `OnHelp` for theirs.
+    void OnClick(int buttonId, std::function<void()> handler);
+
+    /// Makes a pane of this dialog take the room of a placeholder.
+    void Place(int placeholderId, KitWindow& pane);
+
+    /// The OK button; true ends the dialog.
+    virtual bool OnOk() { return true; }
+    /// The Cancel button, Escape or the close box.
+    virtual void OnCancel() { EndDialog(false); }
+    /// The Help button or F1.
+    virtual void OnHelp() {}
+    /// The dialog is about to leave the screen, for whatever reason.
+    virtual void OnEnd() {}
+};
+
+} // namespace jarv

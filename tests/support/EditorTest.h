@@ -1,0 +1,12 @@
+#pragma once
+
+#include "support/Editor.h"
+
+#include <gtest/gtest.h>
+
+namespace jarv::test {
+
+/// The fixture of every test that drives the whole editor.
+class EditorTest : public testing::Test, public Editor {};
+
+} // namespace jarv::test
