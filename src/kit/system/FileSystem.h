@@ -34,6 +34,11 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Creates or replaces a file through `SafeFile`: on failure the old content is still there.
 [[nodiscard]] bool WriteFile(const std::string& path, std::string_view content);
 
+enum class TouchResult { Touched = 0, Failed = 1, ReadOnly = 2 };
+
+/// Sets the modification time of an existing file to now, and changes nothing else.
+TouchResult TouchFile(const std::string& path);
+
 bool RemoveFile(const std::string& path);
 /// True also when it exists already.
 bool MakeDirectory(const std::string& path);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace jarv {
+
+/// The one way to create or replace a file. Nothing happens to the old content before `Commit`, and unless
+/// that succeeds the old content stays. Symbolic and hard links, mode and owner are kept; a write-protected
+/// file is a failure.
+class SafeFile {
+public:
+    static constexpr unsigned AnyPermissions = 07777;
+
+    /// Others get no permission on the file that is not in the limit, whether the file is new or not. Its
+    /// owner can always read and write a new one.
+    explicit SafeFile(const std::string& path, unsigned permissionLimit = AnyPermissions);
+    /// Throws away what was not committed.
+    ~SafeFile();
+
+    /// False once anything has failed, the opening included.
+    bool Ok() const;
+
+    /// Buffered, so small pieces are cheap. A failure is kept for `Commit` to report.
+    void Write(std::string_view bytes);
+
+    /// True when all that was written is on the disk under the file's name.
+    [[nodiscard]] bool Commit();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace jarv
