@@ -9,6 +9,7 @@ namespace jarv {
 
 class DocumentWindow;
 class EditorFrame;
+struct PrintState;
 
 enum class WindowKind {
     None = 664,
@@ -36,6 +37,11 @@ public:
     virtual std::string SelectedFileName() { return {}; }
     /// Copies all lines of a window that lists output.
     virtual void CopyToClipboard() {}
+
+    /// Chooses what to print, before the first page of each copy.
+    virtual void PrintPageSetup(PrintState&) {}
+    /// Prints one page; true when another follows.
+    virtual bool PrintPage(PrintState& state);
 
     /// Asks the frame to close the window.
     void OnClose() override;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace jarv {
+
+class CommandTable;
+
+void BindMoveCommands(CommandTable& table);
+
+} // namespace jarv
