@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jarv {
+
+struct SpellRules;
+
+/// A list of correct words: a dictionary file, or the words that are ignored in one document.
+class SpellDictionary {
+public:
+    static constexpr int MaxTitle = 40;
+    static constexpr int MaxWordsPerLetter = 16000;
+
+    /// A list without a file.
+    SpellDictionary() = default;
+    /// Reads nothing yet.
+    explicit SpellDictionary(std::string path) : path_(std::move(path)) {}
+    /// Saves the words that were added since it was loaded.
+    ~SpellDictionary();
+    SpellDictionary(const SpellDictionary&) = delete;
+    SpellDictionary& operator=(const SpellDictionary&) = delete;
+
+    /// Failures are reported. Of a damaged file the letters before the damage are kept, and that counts as
+    /// loaded.
+    bool Load();
+    /// Failures are reported. A file that loaded damaged is never written over.
+    bool Save();
+    bool IsLoaded() const { return loaded_; }
+
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string_view title) { title_ = title; }
+    /// The title in a dictionary file. Failures are reported.
+    static std::optional<std::string> ReadTitle(const std::string& path);
+
+    bool Accepts(std::string_view word, const SpellRules& rules) const;
+    /// The words that sound like this one and are about as long.
+    std::vector<std::string> Suggest(std::string_view word) const;
+
+    /// False when there is no room for it.
+    bool AddWord(std::string_view word);
+
+private:
+    using WordBucket = std::vector<std::string>;
+
+    bool Contains(std::string_view word) const;
+
+    std::string path_;
+    std::string title_ = "Custom Dictionary";
+    /// One for each first letter and one for all other words, each in byte order.
+    std::array<WordBucket, 27> buckets_;
+    bool loaded_ = false;
+    bool damaged_ = false;
+    bool dirty_ = false;
+};
+
+} // namespace jarv
