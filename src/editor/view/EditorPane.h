@@ -26,7 +26,7 @@ public:
     CommandContext& Context() const;
     Document& GetDocument() const { return *document_; }
     ViewGeometry& Geometry() { return geometry_; }
-    ExtensionProfile& Profile() const { return *profile_; }
+    const ExtensionProfile& Profile() const { return *profile_; }
     /// The words that the spelling checker lets pass in this document only.
     SpellDictionary& WordList() const { return *wordList_; }
 
@@ -70,7 +70,7 @@ private:
 
     DocumentWindow& window_;
     ViewGeometry geometry_{*this};
-    std::shared_ptr<ExtensionProfile> profile_;
+    std::shared_ptr<const ExtensionProfile> profile_;
     std::unique_ptr<Document> document_;
     std::unique_ptr<SpellDictionary> wordList_;
     std::unique_ptr<PaneMouse> mouse_;
