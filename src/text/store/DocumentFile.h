@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kit/system/FileSystem.h"
+#include "text/store/Position.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace jarv {
+
+class Document;
+class DocumentState;
+
+enum class TouchResult { Touched = 0, Failed = 1, WriteProtected = 2 };
+
+/// A document's file: its name, what is known about it on disk, and all reading and writing of it.
+class DocumentFile {
+public:
+    DocumentFile(Document& document, DocumentState& state) : document_(document), state_(state) {}
+
+    /// The complete path.
+    const std::string& Name() const { return name_; }
+    std::string_view ShortName() const;
+    /// False for a document that has never been a file, whatever it is called.
+    bool HasName() const { return hasName_; }
+    void SetName(std::string name);
+
+    /// As at the last load or save.
+    const FileStatus& Status() const { return status_; }
+    /// Long lines were wrapped or text after a Ctrl-Z was dropped, so saving would damage the file.
+    bool WasCutShort() const { return cutShort_; }
+    bool NulsReplaced() const { return nulsReplaced_; }
+
+    /// Makes the text one empty line. The name stays, but no longer counts as a file's.
+    void InitEmpty();
+    /// A file that cannot be read to its end gives `InitEmpty`, and false.
+    bool Load();
+    /// Keeps the cursor where it is. When the file cannot be read, the text stays too.
+    bool Reload();
+    /// Inserts the lines of another file before that line or, with `InsertAfterCursor`, after it.
+    bool InsertFile(const std::string& path, LineNumber line, bool returnToLine);
+
+    /// Refuses a document that has no name, is read-only or was cut short. The last two, and a failed write,
+    /// are reported on the status line.
+    bool Save();
+    /// Writes any document. On failure it keeps its old name.
+    bool SaveAs(const std::string& name);
+    /// Saves a modified document; otherwise only renews the time of its file.
+    TouchResult Touch();
+
+    /// Writes a named, modified document to the backup directory.
+    bool Backup();
+    /// In `Milliseconds`. While the document is unmodified it is always now.
+    std::int64_t LastBackupTime();
+
+    /// True once for each change that another program has made. A file that is gone has not changed.
+    bool ChangedOnDisk();
+
+private:
+    bool Read();
+    bool WriteTo(const std::string& path);
+
+    Document& document_;
+    DocumentState& state_;
+    std::string name_ = "bad.txt";
+    FileStatus status_;
+    std::int64_t backupTime_ = 0;
+    bool hasName_ = false;
+    bool cutShort_ = false;
+    bool nulsReplaced_ = false;
+};
+
+} // namespace jarv
