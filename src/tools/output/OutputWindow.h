@@ -1,0 +1,67 @@
+#pragma once
+
+#include "editor/view/MdiChildWindow.h"
+#include "kit/ui/KitControls.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jarv {
+
+/// A list of output lines, each of which may lead to the file and the line that it names.
+class OutputWindow : public MdiChildWindow {
+public:
+    /// The banner counts. One more line says that the limit was reached.
+    static constexpr int MaxLines = 250;
+
+    OutputWindow(EditorFrame& frame, std::string_view title, WindowKind kind);
+
+    /// Empties the list and writes the banner.
+    void StartAfresh();
+    /// The text is cut at its line end. False when the list is full.
+    bool AddLine(std::string_view text);
+    void AddLines(std::initializer_list<std::string_view> lines);
+    /// Adds as many lines of a file as fit. The names in them start from the directory.
+    bool AddFile(const std::string& path, const std::string& directory);
+    std::vector<std::string> Lines() const { return list_.Items(); }
+
+    /// Shows the window as the option `DisplayMode` says, and gives it the focus.
+    void BringForward();
+
+    /// Starts afresh with lines that are about this document.
+    void AttachDocument(DocumentWindow& window);
+    void DetachDocument(DocumentWindow& window) override;
+
+    void ApplyFont() override;
+    std::string SelectedFileName() override;
+    void CopyToClipboard() override;
+    void OnMdiActivate(bool active) override;
+
+protected:
+    /// The selection has moved.
+    virtual void OnSelect();
+    /// Enter or a double click. False when the selected line leads nowhere.
+    virtual bool GotoLine();
+
+    KitListBox& List() { return list_; }
+    std::string SelectedLine() const;
+    DocumentWindow* Attached() const { return attached_; }
+    const std::string& Directory() const { return directory_; }
+    /// Moves the cursor of the attached document to a line counted from 1.
+    void MoveAttachedTo(int lineNumber);
+
+private:
+    bool OnKey(const KeyEvent& event);
+    void ShowSelectedLine();
+    void ShowSelectedIndex();
+
+    KitListBox list_{*this};
+    WindowPointer<DocumentWindow> attached_;
+    std::string resultFile_;
+    std::string directory_;
+};
+
+} // namespace jarv

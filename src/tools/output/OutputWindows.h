@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/ui/KitWindow.h"
+
+namespace jarv {
+
+class CompilerOutputWindow;
+class DocumentWindow;
+class EditorFrame;
+class OutputWindow;
+
+/// Hands out the three output windows. Each is made on first use, and again after it was closed; it appears
+/// behind the active window.
+class OutputWindows {
+public:
+    explicit OutputWindows(EditorFrame& frame);
+
+    OutputWindow& Standard();
+    OutputWindow& Project();
+    /// A new window is attached to the document of the last compile, if there is one.
+    CompilerOutputWindow& Compiler(DocumentWindow* compiled);
+
+private:
+    EditorFrame& frame_;
+    WindowPointer<OutputWindow> standard_;
+    WindowPointer<OutputWindow> project_;
+    WindowPointer<CompilerOutputWindow> compiler_;
+};
+
+} // namespace jarv
