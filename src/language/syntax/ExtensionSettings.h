@@ -51,6 +51,7 @@ struct ExtensionSettings {
 std::vector<std::string> BuiltInKeywords();
 
 /// The profile file that serves an extension.
+std::string ProfileFileName(std::string_view extension);
 std::string ProfileFilePath(std::string_view extension);
 
 } // namespace jarv

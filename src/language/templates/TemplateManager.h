@@ -28,7 +28,7 @@ public:
 
     /// Writes the set's file, and puts the set in the place of any of its name. A failure is reported.
     bool Store(const TemplateSet& set);
-    /// Deletes the set with its file. A failure is reported.
+    /// Deletes a set other than the default one, with its file. A failure is reported.
     bool Delete(std::string_view name);
 
 private:
