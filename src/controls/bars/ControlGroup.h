@@ -14,7 +14,7 @@ class BarControl {
 public:
     virtual ~BarControl() = default;
 
-    /// A height of 0 takes what the bar has.
+    /// The frame of its group included. A height of 0 takes what the bar has.
     virtual Size NaturalSize() const = 0;
     virtual void Paint(KitCanvas& canvas) const = 0;
     virtual std::string_view Hint() const { return {}; }
@@ -30,6 +30,7 @@ private:
     Rect bounds_;
 };
 
+/// A bar has at most one group that fills the room between the others.
 enum class Gravity { Left, Right, Fill };
 
 /// Controls in a row, neighbours sharing their borders. The controls belong to the bar.

@@ -21,6 +21,7 @@ private:
 
     WindowPointer<StatusPanel> statusPanel_;
     std::function<void(CommandId)> send_;
+    ImageStrip images_;
     std::deque<ToolButton> buttons_;
 };
 

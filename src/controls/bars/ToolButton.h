@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/bars/ControlGroup.h"
-#include "kit/ui/KitCanvas.h"
+#include "controls/bars/ImageStrip.h"
 
 #include <functional>
 #include <string_view>
@@ -13,7 +13,8 @@ class ControlBar;
 /// A push button of a bar, with a picture for its face. It never takes the focus.
 class ToolButton : public BarControl {
 public:
-    ToolButton(ControlBar& bar, KitBitmap picture, std::string_view hint, std::function<void()> action);
+    ToolButton(ControlBar& bar, const ImageStrip& images, int image, std::string_view hint,
+               std::function<void()> action);
 
     Size NaturalSize() const override { return {23, 23}; }
     void Paint(KitCanvas& canvas) const override;
@@ -23,7 +24,8 @@ public:
 
 private:
     ControlBar& bar_;
-    KitBitmap picture_;
+    const ImageStrip& images_;
+    int image_;
     std::string_view hint_;
     std::function<void()> action_;
     bool pressed_ = false;

@@ -49,6 +49,8 @@ public:
     /// Binds nothing.
     KeyBindingMap() = default;
     static KeyBindingMap Default();
+    /// Nothing when the tables exceed the limits, repeat a prefix, or do not start with the plain keys.
+    static std::optional<KeyBindingMap> FromTables(KeymapFlags flags, std::vector<KeymapTable> tables);
     /// The default keymap or a keymap file. A failure has been reported.
     static std::optional<KeyBindingMap> FromName(std::string_view name);
 
@@ -65,8 +67,9 @@ public:
     void ClearPrefix() { pendingPrefix_ = NoPrefix; }
 
     CommandId LookupInTable(KeyStroke prefix, KeyStroke stroke) const;
-    /// False when there is no room for another binding or another prefix.
+    /// False when there is no room for another binding or another prefix, or the key itself starts a prefix.
     [[nodiscard]] bool BindKey(KeyStroke prefix, KeyBinding binding);
+    /// A prefix goes with its last binding.
     bool UnbindKey(KeyStroke prefix, KeyStroke stroke);
 
     /// The keys of the command's first binding, as menus show them; empty when there are none.
