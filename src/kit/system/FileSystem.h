@@ -25,6 +25,7 @@ std::optional<FileStatus> StatusOf(const std::string& path);
 /// Anything of that name, a directory too.
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
+/// A file that nobody has permission to write is write-protected for the superuser too.
 bool IsWritable(const std::string& path);
 bool IsExecutable(const std::string& path);
 
@@ -45,6 +46,9 @@ bool MakeDirectory(const std::string& path);
 
 /// The names of the files in a directory, sorted. Sub-directories are left out.
 std::vector<std::string> ListFiles(const std::string& directory);
+
+/// The complete path of something that exists, with every symbolic link followed.
+std::optional<std::string> RealPath(const std::string& path);
 
 std::string CurrentDirectory();
 bool ChangeDirectory(const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/system/Descriptor.h"
 #include "kit/system/FileSystem.h"
 
 #include <cstddef>
@@ -13,19 +14,16 @@ namespace jarv {
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
-    ~InputFile();
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
 
-    bool IsOpen() const { return descriptor_ >= 0; }
+    bool IsOpen() const { return descriptor_.IsOpen(); }
     /// As it was when the file was opened.
     const FileStatus& Status() const { return status_; }
 
     /// The number of bytes read, which is short only at the end; nothing after an error.
-    std::optional<std::size_t> Read(std::span<char> buffer);
+    std::optional<std::size_t> Read(std::span<char> buffer) { return descriptor_.Read(buffer); }
 
 private:
-    int descriptor_ = -1;
+    Descriptor descriptor_;
     FileStatus status_;
 };
 

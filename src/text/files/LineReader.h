@@ -41,7 +41,7 @@ public:
     bool DroppedText() const { return droppedText_; }
 
 private:
-    void NextBlock(std::size_t wanted);
+    void NextBlock();
     void StopAtCtrlZ(std::size_t offset);
 
     InputFile file_;

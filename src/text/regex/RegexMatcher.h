@@ -3,6 +3,7 @@
 #include "text/files/Paths.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,11 @@ public:
     int MatchLength() const { return static_cast<int>(matchText_.size()); }
 
 private:
+    void Compile(std::string_view pattern);
+
     CaseMode mode_;
+    std::optional<CaseMode> compiledMode_;
+    std::string pattern_;
     std::unique_ptr<RegexProgram> program_;
     std::string matchText_;
     int matchOffset_ = 0;

@@ -1,0 +1,155 @@
+#include "kit/system/FileSystem.h"
+
+#include "kit/system/InputFile.h"
+#include "kit/system/SafeFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace jarv {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool MayAccess(const std::string& path, int how)
+{
+    return faccessat(AT_FDCWD, path.c_str(), how, AT_EACCESS) == 0;
+}
+
+} // namespace
+
+std::optional<FileStatus> StatusOf(const std::string& path)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileStatus{.size = status.st_size,
+                      .modifiedSeconds = status.st_mtim.tv_sec,
+                      .modifiedNanoseconds = status.st_mtim.tv_nsec,
+                      .permissions = status.st_mode & ALLPERMS,
+                      .isDirectory = S_ISDIR(status.st_mode),
+                      .isRegular = S_ISREG(status.st_mode)};
+}
+
+bool FileExists(const std::string& path)
+{
+    return StatusOf(path).has_value();
+}
+
+bool IsDirectory(const std::string& path)
+{
+    const std::optional<FileStatus> status = StatusOf(path);
+    return status && status->isDirectory;
+}
+
+bool IsWritable(const std::string& path)
+{
+    const std::optional<FileStatus> status = StatusOf(path);
+    return status && (status->permissions & (S_IWUSR | S_IWGRP | S_IWOTH)) && MayAccess(path, W_OK);
+}
+
+bool IsExecutable(const std::string& path)
+{
+    const std::optional<FileStatus> status = StatusOf(path);
+    return status && status->isRegular && MayAccess(path, X_OK);
+}
+
+std::optional<std::string> ReadFile(const std::string& path)
+{
+    InputFile file(path);
+    if (!file.IsOpen())
+        return std::nullopt;
+
+    std::string content;
+    std::array<char, 64 * 1024> block;
+    while (const std::optional<std::size_t> count = file.Read(block)) {
+        content.append(block.data(), *count);
+        if (*count < block.size())
+            return content;
+    }
+    return std::nullopt;
+}
+
+bool WriteFile(const std::string& path, std::string_view content)
+{
+    SafeFile file(path);
+    file.Write(content);
+    return file.Commit();
+}
+
+TouchResult TouchFile(const std::string& path)
+{
+    if (!FileExists(path))
+        return TouchResult::Failed;
+    if (!IsWritable(path) || !MayAccess(path, R_OK))
+        return TouchResult::ReadOnly;
+    return utimensat(AT_FDCWD, path.c_str(), nullptr, 0) == 0 ? TouchResult::Touched : TouchResult::Failed;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return unlink(path.c_str()) == 0;
+}
+
+bool MakeDirectory(const std::string& path)
+{
+    return mkdir(path.c_str(), ACCESSPERMS) == 0 || IsDirectory(path);
+}
+
+std::vector<std::string> ListFiles(const std::string& directory)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory.empty() ? "." : directory, error), end; entry != end;
+         entry.increment(error)) {
+        if (!entry->is_directory(error))
+            names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::optional<std::string> RealPath(const std::string& path)
+{
+    std::error_code error;
+    std::string real = fs::canonical(path, error);
+    if (error)
+        return std::nullopt;
+    return real;
+}
+
+std::string CurrentDirectory()
+{
+    std::error_code ignored;
+    return fs::current_path(ignored);
+}
+
+bool ChangeDirectory(const std::string& path)
+{
+    return chdir(path.c_str()) == 0;
+}
+
+std::string ProgramFileName()
+{
+    return RealPath("/proc/self/exe").value_or("");
+}
+
+std::optional<std::string> GetEnvironment(const std::string& name)
+{
+    if (const char* value = std::getenv(name.c_str()))
+        return value;
+    return std::nullopt;
+}
+
+void SetEnvironment(const std::string& name, const std::string& value)
+{
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+} // namespace jarv

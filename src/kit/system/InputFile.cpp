@@ -1,0 +1,17 @@
+#include "kit/system/InputFile.h"
+
+#include <fcntl.h>
+
+namespace jarv {
+
+InputFile::InputFile(const std::string& path)
+{
+    // The status comes first: if the file changes in between, it will later be taken for changed.
+    const std::optional<FileStatus> status = StatusOf(path);
+    if (!status || !status->isRegular)
+        return;
+    status_ = *status;
+    descriptor_ = Descriptor::Open(path, O_RDONLY);
+}
+
+} // namespace jarv

@@ -1,0 +1,230 @@
+#include "kit/system/SafeFile.h"
+
+#include "kit/system/Descriptor.h"
+#include "kit/system/FileSystem.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace jarv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t BlockSize = 256 * 1024;
+constexpr unsigned OwnerOnly = S_IRUSR | S_IWUSR;
+
+/// A new file under a name of its own, removed again unless it is kept.
+class TemporaryFile {
+public:
+    TemporaryFile(const fs::path& directory, unsigned permissions)
+    {
+        std::random_device random;
+        do {
+            path_ = directory / (".jarv-" + std::to_string(random()));
+            file = Descriptor::Open(path_, O_RDWR | O_CREAT | O_EXCL, permissions);
+        } while (!file.IsOpen() && errno == EEXIST);
+        remove_ = file.IsOpen();
+    }
+
+    ~TemporaryFile()
+    {
+        if (remove_)
+            RemoveFile(path_);
+    }
+
+    const fs::path& Path() const { return path_; }
+    void Keep() { remove_ = false; }
+
+    Descriptor file;
+
+private:
+    fs::path path_;
+    bool remove_ = false;
+};
+
+/// A write beyond the file size limit must fail, not end the program. Unlike an ignored signal, a handler
+/// is not passed on to child processes.
+void SurviveSizeLimit()
+{
+    [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, [](int) {});
+}
+
+/// The complete path at the end of a chain of symbolic links, where there need not be a file yet.
+std::optional<fs::path> FollowLinks(const std::string& name)
+{
+    constexpr int LongestChain = 40;
+    std::error_code error;
+    fs::path path = fs::absolute(name, error);
+    for (int links = 0; !error && links < LongestChain; ++links) {
+        std::error_code missing;
+        if (!fs::is_symlink(path, missing))
+            return path;
+        path = path.parent_path() / fs::read_symlink(path, error);
+    }
+    return std::nullopt;
+}
+
+bool HasAccessList(const fs::path& path)
+{
+    return getxattr(path.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+}
+
+/// Gives the target the content of the source, durably. It is shortened last, so that the room of its old
+/// content is never given up while that might have to go back.
+bool CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
+{
+    const Descriptor source = Descriptor::Open(sourcePath, O_RDONLY);
+    Descriptor target = Descriptor::Open(targetPath, O_WRONLY);
+    std::vector<char> block(BlockSize);
+    off_t size = 0;
+    while (const std::optional<std::size_t> count = source.Read(block)) {
+        if (*count == 0)
+            return ftruncate(target.Number(), size) == 0 && fsync(target.Number()) == 0 && target.Close();
+        if (!target.Write({block.data(), *count}))
+            break;
+        size += static_cast<off_t>(*count);
+    }
+    return false;
+}
+
+/// Makes the names in a directory durable, where the file system can do that.
+void SyncDirectory(const fs::path& directory)
+{
+    fsync(Descriptor::Open(directory, O_RDONLY | O_DIRECTORY).Number());
+}
+
+} // namespace
+
+/// The new content gathers in a draft, which takes the file's place if it can pass for it in every way, and
+/// is copied into it otherwise.
+struct SafeFile::Impl {
+    bool Start(const std::string& path);
+    void StartReplacement(const struct stat& old);
+    void Put(std::string_view bytes) { ok = ok && draft && draft->file.Write(bytes); }
+    bool Finish();
+    bool Rename();
+    bool OverwriteInPlace() const;
+
+    unsigned permissionLimit = AnyPermissions;
+    fs::path target;
+    std::optional<unsigned> oldPermissions;
+    std::optional<TemporaryFile> draft;
+    std::string buffer;
+    bool renames = true;
+    bool ok = false;
+};
+
+bool SafeFile::Impl::Start(const std::string& path)
+{
+    const std::optional<fs::path> followed = FollowLinks(path);
+    if (!followed)
+        return false;
+    target = *followed;
+
+    if (struct stat old; stat(target.c_str(), &old) == 0) {
+        if (S_ISREG(old.st_mode) && IsWritable(target))
+            StartReplacement(old);
+    } else if (errno == ENOENT) {
+        draft.emplace(target.parent_path(), DEFFILEMODE & permissionLimit);
+    }
+    return draft && draft->file.IsOpen();
+}
+
+void SafeFile::Impl::StartReplacement(const struct stat& old)
+{
+    oldPermissions = old.st_mode & ALLPERMS;
+    draft.emplace(target.parent_path(), OwnerOnly);
+    if (!draft->file.IsOpen()) {
+        draft.emplace(GetEnvironment("TMPDIR").value_or(P_tmpdir), OwnerOnly);
+        renames = false;
+        return;
+    }
+    renames = old.st_nlink == 1 && !HasAccessList(target) && !HasAccessList(draft->Path()) &&
+              fchown(draft->file.Number(), old.st_uid, old.st_gid) == 0;
+}
+
+bool SafeFile::Impl::Finish()
+{
+    Put(buffer);
+    if (!ok)
+        return false;
+    if (renames && oldPermissions)
+        renames = fchmod(draft->file.Number(), *oldPermissions & permissionLimit) == 0;
+    if (fsync(draft->file.Number()) != 0 || !draft->file.Close())
+        return false;
+    return (renames && Rename()) || (oldPermissions && OverwriteInPlace());
+}
+
+bool SafeFile::Impl::Rename()
+{
+    if (std::rename(draft->Path().c_str(), target.c_str()) != 0)
+        return false;
+    draft->Keep();
+    SyncDirectory(target.parent_path());
+    return true;
+}
+
+bool SafeFile::Impl::OverwriteInPlace() const
+{
+    const unsigned permissions = *oldPermissions & permissionLimit;
+    if (permissions != *oldPermissions && chmod(target.c_str(), permissions) != 0)
+        return false;
+
+    const fs::path directory = draft->Path().parent_path();
+    TemporaryFile oldContent(directory, OwnerOnly);
+    if (!oldContent.file.IsOpen() || !CopyContent(target, oldContent.Path()))
+        return false;
+    SyncDirectory(directory);
+
+    if (CopyContent(draft->Path(), target))
+        return true;
+    if (!CopyContent(oldContent.Path(), target))
+        oldContent.Keep();
+    return false;
+}
+
+SafeFile::SafeFile(const std::string& path, unsigned permissionLimit) : impl_(std::make_unique<Impl>())
+{
+    SurviveSizeLimit();
+    impl_->permissionLimit = permissionLimit | S_IRWXU;
+    impl_->ok = impl_->Start(path);
+}
+
+SafeFile::~SafeFile() = default;
+
+bool SafeFile::Ok() const
+{
+    return impl_->ok;
+}
+
+void SafeFile::Write(std::string_view bytes)
+{
+    if (impl_->buffer.size() + bytes.size() > BlockSize) {
+        impl_->Put(impl_->buffer);
+        impl_->buffer.clear();
+    }
+    if (bytes.size() > BlockSize)
+        impl_->Put(bytes);
+    else
+        impl_->buffer += bytes;
+}
+
+bool SafeFile::Commit()
+{
+    impl_->ok = impl_->Finish();
+    impl_->draft.reset();
+    return impl_->ok;
+}
+
+} // namespace jarv
