@@ -54,4 +54,7 @@ protected:
     ~EditorFrame() = default;
 };
 
+/// In the order of their creation.
+std::vector<DocumentWindow*> DocumentWindowsOf(const EditorFrame& frame);
+
 } // namespace jarv

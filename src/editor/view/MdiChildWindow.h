@@ -27,6 +27,14 @@ public:
     EditorFrame& Frame() const { return frame_; }
     WindowKind Kind() const { return kind_; }
 
+    /// Activates the window, and restores it if it is minimized.
+    void BringForward()
+    {
+        if (CurrentShowMode() == ShowMode::Minimized)
+            Show(ShowMode::Restore);
+        Activate();
+    }
+
     /// The display font of the options has changed.
     virtual void ApplyFont() = 0;
 

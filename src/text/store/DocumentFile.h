@@ -12,8 +12,6 @@ namespace jarv {
 class Document;
 class DocumentState;
 
-enum class TouchResult { Touched = 0, Failed = 1, WriteProtected = 2 };
-
 /// A document's file: its name, what is known about it on disk, and all reading and writing of it.
 class DocumentFile {
 public:

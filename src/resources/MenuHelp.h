@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+namespace jarv {
+
+/// The topic of the help file that explains a run of menu items.
+struct MenuHelpRow {
+    int firstId;
+    int lastId;
+    int context;
+};
+
+std::span<const MenuHelpRow> MenuHelpTable();
+
+std::optional<int> MenuHelpContext(int menuId);
+
+inline constexpr int KeyboardHelpContext = 54274;
+
+} // namespace jarv

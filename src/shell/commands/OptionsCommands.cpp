@@ -1,0 +1,7 @@
+#include "shell/commands/Commands.h"
+
+namespace jarv {
+
+void BindOptionsCommands(CommandTable&, MainFrame&) {}
+
+} // namespace jarv

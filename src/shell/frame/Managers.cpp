@@ -1,0 +1,27 @@
+#include "shell/frame/Managers.h"
+
+#include "resources/Menus.h"
+#include "shell/frame/MainFrame.h"
+
+namespace jarv {
+
+Managers::Managers(MainFrame& frame, const std::string& programFile)
+    : options(programFile),
+      statusPanel(frame, options.Clock24Hour),
+      toolBar(frame, statusPanel, [this](CommandId id) { commandContext.ExecuteCommand(id); }),
+      recentFiles(frame.Menu(MenuName::File)),
+      commandContext(frame, frame.Commands())
+{
+    toolBar.SetVisible(options.ToolBar);
+    statusPanel.SetVisible(options.StatusBar);
+    statusPanel.ShowWrap(options.LineWrap);
+    statusPanel.ShowInsertMode(options.InsertMode);
+}
+
+void Managers::ApplyFilters()
+{
+    openDialog->SetFilters(DefaultFileFilters, options.FilterString(), options.UseDefaults);
+    saveAsDialog->SetFilters(DefaultFileFilters, options.FilterString(), options.UseDefaults);
+}
+
+} // namespace jarv

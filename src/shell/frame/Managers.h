@@ -1,0 +1,41 @@
+#pragma once
+
+#include "controls/FileDialog.h"
+#include "controls/bars/MainToolBar.h"
+#include "controls/bars/StatusPanel.h"
+#include "editor/CommandContext.h"
+#include "language/syntax/ColourTable.h"
+#include "language/templates/TemplateManager.h"
+#include "shell/desktop/DdeServer.h"
+#include "shell/frame/RecentFiles.h"
+#include "text/services/Options.h"
+#include "text/store/Clipboard.h"
+
+#include <optional>
+
+namespace jarv {
+
+class MainFrame;
+
+/// Everything that the main frame owns. Each member may use those above it; the options are the first to be
+/// made and the last to go, so that they write the INI file after everyone else has had a say.
+struct Managers {
+    Managers(MainFrame& frame, const std::string& programFile);
+
+    /// Gives the Open and Save As dialogs the filters of the options.
+    void ApplyFilters();
+
+    Options options;
+    std::optional<DdeServer> ddeServer;
+    StatusPanel statusPanel;
+    MainToolBar toolBar;
+    RecentFiles recentFiles;
+    Clipboard clipboard;
+    ColourTable colourTable;
+    TemplateManager templateManager;
+    CommandContext commandContext;
+    std::optional<OpenFileDialog> openDialog;
+    std::optional<SaveAsFileDialog> saveAsDialog;
+};
+
+} // namespace jarv
