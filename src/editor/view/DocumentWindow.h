@@ -31,8 +31,6 @@ public:
     void ToggleTitlePath(bool fullPath);
 
     void ApplyFont() override { pane_.SetFont(); }
-    void PrintPageSetup(PrintState& state) override;
-    bool PrintPage(PrintState& state) override;
     void OnMdiActivate(bool active) override;
 
 private:

@@ -12,9 +12,12 @@ namespace jarv {
 class CommandContext;
 class Document;
 class DocumentWindow;
+class EditorFrame;
 class ExtensionProfile;
 class PaneMouse;
 class SpellDictionary;
+
+inline constexpr std::string_view UntitledName = "untitled.txt";
 
 /// Shows one document, which it owns, and takes the keys and clicks that are meant for it.
 class EditorPane : public KitPane {
@@ -23,6 +26,7 @@ public:
     ~EditorPane() override;
 
     DocumentWindow& Window() const { return window_; }
+    EditorFrame& Frame() const;
     CommandContext& Context() const;
     Document& GetDocument() const { return *document_; }
     ViewGeometry& Geometry() { return geometry_; }
@@ -42,6 +46,8 @@ public:
 
     /// Makes this the pane that commands work on, and that the status bar describes.
     void Activate();
+    /// Brings the status bar's CHG/RO field up to date, if this is that pane.
+    void ShowDocumentState();
 
     /// Takes the display font and the margin from the options.
     void SetFont();
@@ -65,8 +71,10 @@ private:
     void OnChar(char character, Modifiers modifiers) override;
 
     bool IsActive() const;
+    void ShowLoadedText();
+    void SelectTemplates();
     void UpdateExtent();
-    void KeepCursorVisible(Point scrolled);
+    void KeepCursorVisible(int columns, int lines);
 
     DocumentWindow& window_;
     ViewGeometry geometry_{*this};
@@ -75,6 +83,7 @@ private:
     std::unique_ptr<SpellDictionary> wordList_;
     std::unique_ptr<PaneMouse> mouse_;
     int widestColumn_ = 0;
+    bool painted_ = false;
 };
 
 /// What follows the last '.' of the file's own name.

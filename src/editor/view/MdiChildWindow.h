@@ -9,7 +9,6 @@ namespace jarv {
 
 class DocumentWindow;
 class EditorFrame;
-struct PrintState;
 
 enum class WindowKind {
     None = 664,
@@ -45,11 +44,6 @@ public:
     virtual std::string SelectedFileName() { return {}; }
     /// Copies all lines of a window that lists output.
     virtual void CopyToClipboard() {}
-
-    /// Chooses what to print, before the first page of each copy.
-    virtual void PrintPageSetup(PrintState&) {}
-    /// Prints one page; true when another follows.
-    virtual bool PrintPage(PrintState& state);
 
     /// Asks the frame to close the window.
     void OnClose() override;

@@ -30,6 +30,9 @@ public:
 
     /// Makes a cell the top left one, as far as the ranges allow.
     void ScrollTo(Position topLeft) { ScrollTo(Point{topLeft.column.Value(), topLeft.line.Value()}); }
+    /// Scrolls a line to a row of the pane, as far as the range allows.
+    void PlaceLine(LineNumber line, int row) { ScrollTo(Position{FirstColumn(), line - row}); }
+    void CentreLine(LineNumber line) { PlaceLine(line, VisibleRows() / 2); }
     /// Scrolls by the least amount that shows the cell.
     void ScrollIntoView(Position cell);
     /// For a command that has placed the view itself: the next `ScrollIntoView` does nothing.

@@ -1,0 +1,105 @@
+#include "editor/view/DocumentWindow.h"
+
+#include "editor/CommandContext.h"
+#include "kit/ui/KitApplication.h"
+#include "text/services/Messages.h"
+#include "text/store/Document.h"
+
+namespace jarv {
+
+namespace {
+
+std::string_view StateSuffix(const Document& document)
+{
+    if (document.IsReadOnly())
+        return " (RO)";
+    return document.IsModified() ? "*" : "";
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(EditorFrame& frame) : MdiChildWindow(frame, UntitledName, WindowKind::Document)
+{
+    SetContent(pane_);
+}
+
+void DocumentWindow::NewDocument()
+{
+    pane_.LoadUntitled();
+    UpdateTitle();
+}
+
+bool DocumentWindow::OpenFile(const std::string& name)
+{
+    const WaitCursor wait;
+    const bool loaded = pane_.LoadFile(name);
+    UpdateTitle();
+    return loaded;
+}
+
+bool DocumentWindow::SaveIfModified()
+{
+    if (!GetDocument().IsModified())
+        return true;
+    const WaitCursor wait;
+    return GetDocument().File().Save();
+}
+
+bool DocumentWindow::SaveAs(const std::string& name)
+{
+    const WaitCursor wait;
+    DocumentFile& file = GetDocument().File();
+    const std::string oldExtension{FileExtension(file.Name())};
+    if (!file.SaveAs(name))
+        return false;
+
+    const std::string_view extension = FileExtension(file.Name());
+    if (!oldExtension.empty() && !extension.empty() && extension != oldExtension)
+        pane_.SelectProfile();
+    UpdateTitle();
+    return true;
+}
+
+bool DocumentWindow::QuerySave()
+{
+    Document& document = GetDocument();
+    if (!document.IsModified())
+        return true;
+
+    Activate();
+    const Answer answer = ShowMessageBox(LoadFormattedMessage(Text::AskSaveChanges, document.File().Name()),
+                                         ApplicationTitle, MessageStyle::YesNoCancel);
+    if (answer == Answer::Yes)
+        pane_.Context().ExecuteCommand(CommandId::FileSave);
+    else if (answer == Answer::No)
+        document.DiscardChanges();
+    return !document.IsModified();
+}
+
+void DocumentWindow::UpdateTitle()
+{
+    const DocumentFile& file = GetDocument().File();
+    std::string title{titleShowsPath_ ? file.Name() : file.ShortName()};
+    title += StateSuffix(GetDocument());
+    if (title == title_)
+        return;
+
+    title_ = std::move(title);
+    SetTitle(title_);
+    pane_.ShowDocumentState();
+}
+
+void DocumentWindow::ToggleTitlePath(bool fullPath)
+{
+    titleShowsPath_ = fullPath;
+    UpdateTitle();
+}
+
+void DocumentWindow::OnMdiActivate(bool active)
+{
+    if (active)
+        pane_.Activate();
+    MdiChildWindow::OnMdiActivate(active);
+}
+
+} // namespace jarv

@@ -1,0 +1,24 @@
+#include "editor/view/MdiChildWindow.h"
+
+#include "editor/EditorFrame.h"
+#include "text/services/StatusReporter.h"
+
+namespace jarv {
+
+MdiChildWindow::MdiChildWindow(EditorFrame& frame, std::string_view title, WindowKind kind)
+    : KitMdiChild(frame.Window(), title), frame_(frame), kind_(kind)
+{
+}
+
+void MdiChildWindow::OnClose()
+{
+    frame_.CloseChildWindow(*this);
+}
+
+void MdiChildWindow::OnMdiActivate(bool active)
+{
+    if (active)
+        Report(Title());
+}
+
+} // namespace jarv
