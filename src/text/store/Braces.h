@@ -1,18 +1,12 @@
 #pragma once
 
-#include "text/store/Position.h"
+#include "text/store/TextLine.h"
 
 #include <optional>
 
 namespace jarv {
 
 class Document;
-
-/// A character of a document.
-struct CharPlace {
-    LineNumber line;
-    CharIndex index;
-};
 
 bool IsOpeningBrace(char character);
 bool IsClosingBrace(char character);

@@ -39,7 +39,7 @@ public:
     /// Not on a letter, a digit, '_' or '-'.
     bool IsAtNonWordChar() const;
 
-    /// Virtual space ends at index 1023, or with the text where that is longer. Gives the index reached.
+    /// Gives the index reached, which is a `TextLine::Reachable` one.
     CharIndex SetCursor(CharIndex index);
     void SetCursorColumn(Column column) { SetCursor(ColumnToIndex(column)); }
     /// False at the start of the line.

@@ -85,6 +85,7 @@ public:
     void GotoPosition(LineNumber line, Column column);
     /// The move that all others are made of. It is never refused, and knows no end of virtual space.
     void PlaceCursor(LineNumber line, CharIndex index);
+    void PlaceCursor(Position at) { PlaceCursor(at.line, LineAt(at.line).ColumnToIndex(at.column)); }
 
     static constexpr int BookmarkCount = 10;
     BookmarkResult SetBookmark(int number);
@@ -98,6 +99,9 @@ public:
     /// The current line moves down, and the cursor stands at the start of the first new one.
     void InsertLines(std::vector<std::string> lines);
     void InsertEmptyLine() { InsertLines({std::string{}}); }
+    /// Above the current line, which stays current; with the option `InsertAfterCursor`, below it, and the
+    /// last new line becomes current. The cursor goes to the start of its line. Gives the new lines.
+    LineRange InsertLinesBeside(std::vector<std::string> lines);
     /// From the current line on. The cursor keeps its column.
     void DeleteLines(int count);
     /// Appends the next line to the current one; false when there is none.

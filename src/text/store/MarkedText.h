@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/store/TextMark.h"
 #include "text/store/Words.h"
 
 #include <optional>
@@ -8,13 +9,15 @@
 namespace jarv {
 
 class Document;
-struct TextMark;
+
+/// The marked lines that exist, which may be none. Part of the virtual line can be marked, but not the whole.
+LineRange MarkedLines(const Document& document);
 
 /// The characters of one of its lines that a mark covers. Only for a column mark, or a stream within one
 /// line, can they reach into virtual space.
 IndexRange MarkedRange(const TextMark& mark, LineNumber number, TextLine line);
 /// Those characters, with blanks for virtual space.
-std::string MarkedPart(const Document& document, LineNumber line);
+std::string MarkedPart(const Document& document, LineNumber number);
 
 /// The word or the quoted string at the cursor.
 std::optional<std::string> WordText(const Document& document);

@@ -7,6 +7,14 @@
 
 namespace jarv {
 
+/// A character of a document.
+struct CharPlace {
+    LineNumber line;
+    CharIndex index;
+
+    bool operator==(const CharPlace&) const = default;
+};
+
 /// A look at the text of one line, good until its document changes. Beyond the text lies virtual space,
 /// where each index is one column.
 class TextLine {
@@ -25,6 +33,8 @@ public:
     Column IndexToColumn(CharIndex index) const;
     /// A column inside a tab gives the index after the tab.
     CharIndex ColumnToIndex(Column column) const;
+    /// The nearest index that a cursor can reach: virtual space ends at 1023, or with a text that is longer.
+    CharIndex Reachable(CharIndex index) const;
 
     /// As much of the range as lies inside the text.
     std::string_view Between(CharIndex start, CharIndex end) const;

@@ -1,0 +1,200 @@
+#include "text/store/DocumentFile.h"
+
+#include "kit/system/Clock.h"
+#include "text/files/Paths.h"
+#include "text/services/Options.h"
+#include "text/services/StatusReporter.h"
+#include "text/store/Document.h"
+#include "text/store/LineWriter.h"
+#include "text/store/state/DocumentState.h"
+#include "text/store/state/LoadedText.h"
+
+namespace jarv {
+namespace {
+
+constexpr int LoadedLinesPerDot = 500;
+constexpr int InsertedLinesPerDot = 1000;
+
+bool WriteLines(const Document& document, int count, LineWriter writer)
+{
+    for (LineNumber line; line < count; ++line)
+        writer.WriteLine(document.LineAt(line).Text());
+    return writer.Commit();
+}
+
+int LinesToSave(const Document& document)
+{
+    const int count = document.LineCount();
+    const bool trim = TheOptions->FileTrim && count > 0 && document.LineAt(LineNumber{count - 1}).IsEmpty();
+    return trim ? count - 1 : count;
+}
+
+std::vector<std::string> CopyOf(const LineList& lines)
+{
+    std::vector<std::string> copy;
+    copy.reserve(lines.Count());
+    for (LineNumber line; line < lines.Count(); ++line)
+        copy.emplace_back(lines[line].Text());
+    return copy;
+}
+
+bool SameTime(const FileStatus& a, const FileStatus& b)
+{
+    return a.modifiedSeconds == b.modifiedSeconds && a.modifiedNanoseconds == b.modifiedNanoseconds;
+}
+
+} // namespace
+
+std::string_view DocumentFile::ShortName() const
+{
+    return jarv::ShortName(name_);
+}
+
+void DocumentFile::SetName(std::string name)
+{
+    name_ = std::move(name);
+    hasName_ = true;
+}
+
+void DocumentFile::InitEmpty()
+{
+    LineList lines;
+    lines.Append("");
+    document_.GetUndoStore().Flush();
+    state_.Reset(std::move(lines));
+    hasName_ = cutShort_ = nulsReplaced_ = false;
+}
+
+bool DocumentFile::Load()
+{
+    if (Read())
+        return true;
+    InitEmpty();
+    return false;
+}
+
+bool DocumentFile::Reload()
+{
+    const CharPlace cursor = state_.Cursor();
+    if (!hasName_ || !Read())
+        return false;
+    document_.GotoLine(cursor.line);
+    document_.CurrentLine().SetCursor(cursor.index);
+    return true;
+}
+
+bool DocumentFile::InsertFile(const std::string& path, LineNumber line, bool returnToLine)
+{
+    const auto text = LoadText(path, InsertedLinesPerDot);
+    if (!text)
+        return false;
+
+    document_.GotoLine(line);
+    document_.CurrentLineForEdit();
+    document_.InsertLinesBeside(CopyOf(text->lines));
+    if (returnToLine)
+        document_.GotoLine(line);
+
+    cutShort_ = cutShort_ || text->IsCutShort();
+    if (text->wrapped)
+        ShowMessageBox(LoadMessage(Text::LongLinesWrapped));
+    return true;
+}
+
+bool DocumentFile::Save()
+{
+    if (!hasName_)
+        return false;
+    if (document_.IsReadOnly())
+        return Refuse(Text::ReadOnlyDocument);
+    if (cutShort_)
+        return Refuse(Text::FileWasTruncated, name_);
+    return WriteTo(name_);
+}
+
+bool DocumentFile::SaveAs(const std::string& name)
+{
+    if (!WriteTo(name))
+        return false;
+    SetName(name);
+    return true;
+}
+
+TouchResult DocumentFile::Touch()
+{
+    if (document_.IsModified())
+        return Save() ? TouchResult::Touched : TouchResult::Failed;
+    if (!hasName_)
+        return TouchResult::Failed;
+
+    // The new time is not another program's doing, but must not hide a change that was.
+    const bool current = SameTime(StatusOf(name_).value_or(status_), status_);
+    const TouchResult result = TouchFile(name_);
+    if (current)
+        status_ = StatusOf(name_).value_or(status_);
+    return result;
+}
+
+bool DocumentFile::Backup()
+{
+    backupTime_ = Milliseconds();
+    const std::string path = JoinPath(TheOptions->Directory(ProgramDirectory::Backup), ShortName());
+    // A backup that has been opened for editing is not to be saved behind the user's back.
+    if (!hasName_ || !document_.IsModified() || SamePath(path, name_))
+        return false;
+    const unsigned permissions = StatusOf(name_).value_or(status_).permissions;
+    return WriteLines(document_, document_.LineCount(), LineWriter{path, permissions});
+}
+
+std::int64_t DocumentFile::LastBackupTime()
+{
+    if (backupTime_ == 0 || !document_.IsModified())
+        backupTime_ = Milliseconds();
+    return backupTime_;
+}
+
+bool DocumentFile::ChangedOnDisk()
+{
+    const auto status = hasName_ ? StatusOf(name_) : std::nullopt;
+    if (!status || SameTime(*status, status_))
+        return false;
+    status_ = *status;
+    return true;
+}
+
+bool DocumentFile::Read()
+{
+    auto text = LoadText(name_, LoadedLinesPerDot);
+    if (!text)
+        return false;
+
+    document_.GetUndoStore().Flush();
+    state_.Reset(std::move(text->lines));
+    status_ = text->status;
+    cutShort_ = text->IsCutShort();
+    nulsReplaced_ = text->hadNuls;
+    if (nulsReplaced_)
+        document_.SetReadOnly(true);
+
+    if (text->wrapped)
+        ShowMessageBox(LoadMessage(Text::LongLinesWrapped));
+    if (nulsReplaced_)
+        ShowMessageBox(LoadMessage(Text::NulsReplaced));
+    return true;
+}
+
+bool DocumentFile::WriteTo(const std::string& path)
+{
+    if (!WriteLines(document_, LinesToSave(document_), LineWriter{path})) {
+        Report(Text::FileOpenFailed, ReportKind::HeldError, path);
+        return false;
+    }
+    status_ = StatusOf(path).value_or(FileStatus{});
+    cutShort_ = false;
+    state_.SetUnmodified();
+    document_.SetReadOnly(false);
+    document_.GetUndoStore().Flush();
+    return true;
+}
+
+} // namespace jarv

@@ -1,0 +1,118 @@
+#include "text/store/state/DocumentState.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace jarv {
+namespace {
+
+/// Below any row of any window, with room to count on from it.
+constexpr LineNumber FarBelow{std::numeric_limits<int>::max() / 2};
+
+} // namespace
+
+void DocumentState::Reset(LineList lines)
+{
+    lines_ = std::move(lines);
+    cursor_ = {};
+    changeCount_ = 0;
+    longestLine_ = LeastLongestLine;
+    for (LineNumber line; line < LineCount(); ++line)
+        NoteLength(lines_[line].Text());
+    NoteLinesMoved(LineNumber{0});
+}
+
+TextLine DocumentState::LineAt(LineNumber line) const
+{
+    return IsRealLine(line) ? TextLine{lines_[line].Text()} : TextLine{};
+}
+
+std::string DocumentState::Replace(CharPlace at, int count, std::string_view text)
+{
+    std::string& line = lines_[at.line].TextForEdit();
+    const CommentState::Effect effect = comments_.EffectOf(line);
+    std::string replaced = line.substr(at.index.Value(), count);
+    line.replace(at.index.Value(), count, text);
+
+    NoteLength(line);
+    Redraw({at.line, at.line});
+    if (comments_.EffectOf(line) != effect) {
+        comments_.ForgetAfter(at.line);
+        RedrawFrom(at.line);
+    }
+    return replaced;
+}
+
+void DocumentState::InsertLines(LineNumber at, std::vector<StoredLine> lines)
+{
+    for (const StoredLine& line : lines)
+        NoteLength(line.Text());
+    lines_.Insert(at, std::move(lines));
+    NoteLinesMoved(at);
+}
+
+std::vector<StoredLine> DocumentState::RemoveLines(LineNumber first, int count)
+{
+    NoteLinesMoved(first);
+    return lines_.Remove(first, count);
+}
+
+void DocumentState::SetCursor(CharPlace cursor)
+{
+    Redraw({std::min(cursor.line, cursor_.line), std::max(cursor.line, cursor_.line)});
+    cursor_ = cursor;
+}
+
+void DocumentState::SetMark(const TextMark& mark)
+{
+    for (const TextMark& shown : {mark_, mark}) {
+        if (shown.Exists())
+            Redraw(shown.Lines());
+    }
+    mark_ = mark;
+}
+
+void DocumentState::SetCommentDelimiters(std::string_view start, std::string_view end)
+{
+    comments_.SetDelimiters(start, end);
+    RedrawFrom(LineNumber{0});
+}
+
+bool DocumentState::TakeChangedFlag()
+{
+    return std::exchange(extentChanged_, false);
+}
+
+std::optional<LineRange> DocumentState::TakeLinesToRedraw()
+{
+    return std::exchange(toRedraw_, std::nullopt);
+}
+
+void DocumentState::NoteLength(std::string_view text)
+{
+    if (std::ssize(text) > longestLine_) {
+        longestLine_ = static_cast<int>(text.size());
+        extentChanged_ = true;
+    }
+}
+
+void DocumentState::NoteLinesMoved(LineNumber first)
+{
+    extentChanged_ = true;
+    comments_.ForgetAfter(first);
+    RedrawFrom(first);
+}
+
+void DocumentState::Redraw(LineRange lines)
+{
+    const LineRange pending = toRedraw_.value_or(lines);
+    toRedraw_ = {std::min(pending.first, lines.first), std::max(pending.last, lines.last)};
+}
+
+void DocumentState::RedrawFrom(LineNumber first)
+{
+    Redraw({first, FarBelow});
+}
+
+} // namespace jarv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "text/store/TextLine.h"
+#include "text/store/TextMark.h"
+#include "text/store/state/CommentState.h"
+#include "text/store/state/LineList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jarv {
+
+/// What the edit actions work on: the lines, the cursor and the mark, with all that must keep in step with
+/// them. Nothing here is recorded or checked; only the actions and the loading of a file may change it.
+class DocumentState {
+public:
+    /// No action may be left that holds one of the old lines.
+    void Reset(LineList lines);
+
+    int LineCount() const { return lines_.Count(); }
+    bool IsRealLine(LineNumber line) const { return line >= 0 && line < LineCount(); }
+    TextLine LineAt(LineNumber line) const;
+    int LongestLine() const { return longestLine_; }
+
+    /// Gives the text that was there.
+    std::string Replace(CharPlace at, int count, std::string_view text);
+    void InsertLines(LineNumber at, std::vector<StoredLine> lines);
+    std::vector<StoredLine> RemoveLines(LineNumber first, int count);
+
+    CharPlace Cursor() const { return cursor_; }
+    void SetCursor(CharPlace cursor);
+    const TextMark& Mark() const { return mark_; }
+    void SetMark(const TextMark& mark);
+
+    bool IsModified() const { return changeCount_ != 0; }
+    void CountChanges(int count) { changeCount_ += count; }
+    void SetUnmodified() { changeCount_ = 0; }
+
+    void SetCommentDelimiters(std::string_view start, std::string_view end);
+    std::optional<CharIndex> CommentPrefixEnd(LineNumber line) const
+    {
+        return comments_.PrefixEnd(lines_, line);
+    }
+
+    bool TakeChangedFlag();
+    std::optional<LineRange> TakeLinesToRedraw();
+
+private:
+    static constexpr int LeastLongestLine = 80;
+
+    void NoteLength(std::string_view text);
+    void NoteLinesMoved(LineNumber first);
+    void Redraw(LineRange lines);
+    void RedrawFrom(LineNumber first);
+
+    LineList lines_;
+    CommentState comments_;
+    CharPlace cursor_;
+    TextMark mark_;
+    std::int64_t changeCount_ = 0;
+    int longestLine_ = LeastLongestLine;
+    bool extentChanged_ = false;
+    std::optional<LineRange> toRedraw_;
+};
+
+} // namespace jarv

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "text/store/TextLine.h"
+#include "text/store/TextMark.h"
+#include "text/store/state/LineList.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace jarv {
+
+class DocumentState;
+
+// An action works at the cursor as it is when the action is done. A redo may therefore meet any text: `Do`
+// does what is possible there and keeps what it displaces, so that `Undo` is always exact.
+
+class MoveCursorAction {
+public:
+    /// Without a line, the cursor stays on the one it is on.
+    MoveCursorAction(std::optional<LineNumber> line, CharIndex index) : line_(line), index_(index) {}
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+
+private:
+    std::optional<LineNumber> line_;
+    CharIndex index_;
+    CharPlace old_;
+};
+
+class SetMarkAction {
+public:
+    explicit SetMarkAction(const TextMark& mark) : mark_(mark) {}
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+
+private:
+    TextMark mark_;
+    TextMark old_;
+};
+
+/// Turns the virtual line, if the cursor is on it, into an empty real one. That is no modification.
+class MakeLineRealAction {
+public:
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+
+private:
+    bool done_ = false;
+};
+
+class ReplaceTextAction {
+public:
+    ReplaceTextAction(int count, std::string_view text) : text_(text), count_(count) {}
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+
+private:
+    std::string text_;
+    std::string replaced_;
+    int count_;
+    MakeLineRealAction realLine_;
+    CharPlace at_;
+};
+
+class SplitLineAction {
+public:
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+
+private:
+    MakeLineRealAction realLine_;
+    LineNumber line_;
+};
+
+class JoinLineAction {
+public:
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+
+private:
+    std::optional<CharPlace> seam_;
+};
+
+class InsertLinesAction {
+public:
+    explicit InsertLinesAction(std::vector<std::string> lines);
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+
+private:
+    std::vector<StoredLine> lines_; ///< Empty while the document has them.
+    int count_;
+    LineNumber at_;
+};
+
+class DeleteLinesAction {
+public:
+    explicit DeleteLinesAction(int count) : count_(count) {}
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+
+private:
+    std::vector<StoredLine> lines_; ///< Empty while the document has them.
+    int count_;
+    LineNumber at_;
+};
+
+/// One step that can be undone.
+struct EditAction {
+    std::variant<MoveCursorAction, SetMarkAction, MakeLineRealAction, ReplaceTextAction, SplitLineAction,
+                 JoinLineAction, InsertLinesAction, DeleteLinesAction>
+        kind;
+
+    void Do(DocumentState& state);
+    void Undo(DocumentState& state);
+    bool ChangesText() const;
+};
+
+} // namespace jarv

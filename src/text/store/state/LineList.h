@@ -1,0 +1,53 @@
+#pragma once
+
+#include "text/store/Position.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jarv {
+
+/// The text of one line. A loaded line only points into its list's blocks, until it is first edited.
+class StoredLine {
+public:
+    explicit StoredLine(std::string text) : edited_(std::make_unique<std::string>(std::move(text))) {}
+
+    std::string_view Text() const { return edited_ ? std::string_view{*edited_} : loaded_; }
+    std::string& TextForEdit();
+
+private:
+    friend class LineList;
+    StoredLine() = default;
+
+    std::string_view loaded_;
+    std::unique_ptr<std::string> edited_;
+};
+
+/// The lines of a document. Any of them is found at once. They lie on two stacks that meet where lines last
+/// came or went, so a further change costs as much as it is away from there.
+class LineList {
+public:
+    int Count() const { return static_cast<int>(upper_.size() + lower_.size()); }
+
+    const StoredLine& operator[](LineNumber line) const;
+    StoredLine& operator[](LineNumber line);
+
+    /// For loading: copies the text into a large block, where it stays for the life of the list.
+    void Append(std::string_view text);
+
+    void Insert(LineNumber at, std::vector<StoredLine> lines);
+    /// The lines must not be used once the list is gone.
+    std::vector<StoredLine> Remove(LineNumber first, int count);
+
+private:
+    void MeetAt(LineNumber line);
+    std::string_view Keep(std::string_view text);
+
+    std::vector<StoredLine> upper_;
+    std::vector<StoredLine> lower_; ///< The last line first.
+    std::vector<std::vector<char>> blocks_;
+};
+
+} // namespace jarv

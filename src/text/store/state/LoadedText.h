@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kit/system/FileSystem.h"
+#include "text/store/state/LineList.h"
+
+#include <optional>
+#include <string>
+
+namespace jarv {
+
+/// A text file as read with the line ends and the code page of the options, and what became of it on the way.
+struct LoadedText {
+    LineList lines;
+    FileStatus status;
+    bool wrapped = false;
+    bool droppedText = false;
+    bool hadNuls = false;
+
+    bool IsCutShort() const { return wrapped || droppedText; }
+};
+
+/// Shows its progress on the status line. Nothing unless the file could be read to its end.
+std::optional<LoadedText> LoadText(const std::string& path, int linesPerDot);
+
+} // namespace jarv
