@@ -5,6 +5,7 @@
 #include "editor/CommandContext.h"
 #include "editor/CommandTable.h"
 #include "editor/EditorFrame.h"
+#include "editor/commands/SignalCommands.h"
 #include "editor/view/DocumentWindow.h"
 #include "kit/ui/KitApplication.h"
 #include "text/files/Paths.h"
@@ -87,12 +88,6 @@ bool FilePrint(CommandContext& context)
         context.Frame().Print(pane->Window(), pane->GetDocument().File().Name(),
                               pane->GetDocument().HasMark());
     return pane != nullptr;
-}
-
-bool FilePrintAll(CommandContext&)
-{
-    Refuse("Not yet implemented!");
-    return true;
 }
 
 bool FileExit(CommandContext& context)
@@ -203,7 +198,7 @@ void BindFileCommands(CommandTable& table)
     table.Bind(CommandId::FileSaveAll, [](CommandContext& context) { return SaveAll(context, false); });
     table.Bind(CommandId::FileSaveAllNamed, [](CommandContext& context) { return SaveAll(context, true); });
     table.Bind(CommandId::FilePrint, FilePrint);
-    table.Bind(CommandId::FilePrintAll, FilePrintAll);
+    table.Bind(CommandId::FilePrintAll, NotYetImplemented);
     table.Bind(CommandId::FileExit, FileExit);
     table.Bind(CommandId::FileName, FileName);
     table.Bind(CommandId::FileReloadCurrent, FileReloadCurrent);

@@ -36,6 +36,12 @@ CommandHandler Sounding(Sound sound)
 
 } // namespace
 
+bool NotYetImplemented(CommandContext&)
+{
+    Refuse("Not yet implemented!");
+    return true;
+}
+
 void BindSignalCommands(CommandTable& table)
 {
     table.Bind(CommandId::NotSupported, NotSupported);

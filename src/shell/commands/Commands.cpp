@@ -1,6 +1,7 @@
 #include "shell/commands/Commands.h"
 
 #include "editor/commands/FileCommands.h"
+#include "editor/commands/GotoCommands.h"
 #include "editor/commands/ListCommands.h"
 #include "editor/commands/MoveCommands.h"
 #include "editor/commands/ScrollCommands.h"
@@ -18,10 +19,12 @@ void BindAllCommands(CommandTable& table, MainFrame& frame)
     BindFileCommands(table);
     BindListCommands(table);
     BindMoveCommands(table);
+    BindGotoCommands(table);
     BindScrollCommands(table);
     BindTypingCommands(table);
     BindSignalCommands(table);
 
+    BindSearchCommands(table, managers.searchEngine, managers.searchDialogs);
     BindRecentFileCommands(table, managers.recentFiles);
     BindWindowCommands(table, frame);
     BindOptionsCommands(table, frame);

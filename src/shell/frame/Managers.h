@@ -4,6 +4,8 @@
 #include "controls/bars/MainToolBar.h"
 #include "controls/bars/StatusPanel.h"
 #include "editor/CommandContext.h"
+#include "editor/search/SearchCommands.h"
+#include "editor/search/SearchEngine.h"
 #include "language/syntax/ColourTable.h"
 #include "language/templates/TemplateManager.h"
 #include "shell/desktop/DdeServer.h"
@@ -34,6 +36,8 @@ struct Managers {
     ColourTable colourTable;
     TemplateManager templateManager;
     CommandContext commandContext;
+    SearchEngine searchEngine;
+    SearchDialogs searchDialogs;
     std::optional<OpenFileDialog> openDialog;
     std::optional<SaveAsFileDialog> saveAsDialog;
 };

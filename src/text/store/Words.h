@@ -18,6 +18,8 @@ struct WordRules {
 struct IndexRange {
     CharIndex start;
     CharIndex end;
+
+    bool operator==(const IndexRange&) const = default;
 };
 
 // A run of delimiters counts as a word for these two.
