@@ -56,6 +56,8 @@ public:
     void Press(std::string_view chords);
     /// Each character as its key; '\n' is Return and '\t' is Tab.
     void Type(std::string_view text);
+    /// Presses the keys when a busy loop next looks at the keyboard.
+    void PressWhileBusy(std::string chords);
 
     void MouseDown(KitWindow& window, Point at, Modifiers modifiers = {},
                    MouseButton button = MouseButton::Left);
@@ -72,6 +74,9 @@ public:
     /// Handles events in real time until the condition holds; fails the test when it never does.
     void WaitUntil(const std::function<bool()>& condition);
 
+    /// Goes to another program and comes back.
+    void LeaveAndComeBack();
+
     void ExpectDialog(std::string_view title, std::function<void(DialogDriver&)> work);
     void ExpectMessageBox(std::string_view partOfText, Answer answer = Answer::Ok);
     /// No names cancel the dialog.
@@ -80,7 +85,7 @@ public:
     /// copied to `shown`, the grayed ones in parentheses.
     void ExpectPopupMenu(std::string_view choice, std::vector<std::string>* shown = nullptr);
 
-    /// A modeless dialog that is open.
+    /// A modeless dialog. When there is none of that title, the driver is not open.
     DialogDriver Dialog(std::string_view title);
 
     /// The colour of a pixel of a window's client area, as painted.

@@ -78,7 +78,7 @@ struct KeyEvent {
 };
 
 /// Whether the key is held, or was tapped while the program was too busy to look. Cheap enough for an
-/// inner loop, and runs no handler.
+/// inner loop, and runs no command, timer or posted call.
 bool IsKeyDown(Key key);
 
 /// The lamp of Caps Lock, Num Lock or Scroll Lock.

@@ -8,6 +8,8 @@
 
 namespace jarv {
 
+class KitMdiFrame;
+
 /// The connection to the desktop and its event loop. There is one, made before any window.
 class KitApplication {
 public:
@@ -17,6 +19,11 @@ public:
     /// Handles events until `Quit`, and gives the exit code.
     int Run();
     void Quit();
+    /// From `Quit` until there is a new main window.
+    bool IsQuitting() const;
+
+    /// Null while there is none.
+    KitMdiFrame* MainWindow() const;
 
     /// Sees every key first, unless a dialog or a menu has the keyboard; true consumes the key.
     void SetKeyFilter(std::function<bool(const KeyEvent&)> filter);

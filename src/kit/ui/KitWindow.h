@@ -26,7 +26,8 @@ public:
     void SetFocus();
     bool HasFocus() const;
 
-    /// In the parent's coordinates; for a top-level window on the screen, its border included.
+    /// In the parent's coordinates. A top-level window has the corner of its border and the size of what is
+    /// inside that, and is kept on the screen.
     Rect Bounds() const;
     void SetBounds(const Rect& bounds);
     Size ClientSize() const;

@@ -1,0 +1,146 @@
+#include "kit/qt/Application.h"
+
+#include "kit/qt/Window.h"
+#include "kit/ui/KitMdi.h"
+
+#include <QAbstractEventDispatcher>
+#include <QProxyStyle>
+#include <QScopedValueRollback>
+#include <QSessionManager>
+#include <QThread>
+
+namespace jarv::qt {
+namespace {
+
+/// The desktop's style, but for the habits that the editor relies on.
+class Style : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        switch (hint) {
+        case SH_MenuBar_AltKeyNavigation:
+        case SH_ItemView_ActivateItemOnSingleClick:
+        case SH_ScrollBar_ContextMenu:
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_ComboBox_Popup:
+            return false;
+        case SH_UnderlineShortcut:
+        case SH_Menu_AllowActiveAndDisabled:
+        case SH_Menu_Scrollable:
+            return true;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+};
+
+bool IsKeyEvent(const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    return type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+}
+
+void AnnouncePress(const QWidget& widget)
+{
+    for (const auto& window : WindowsAround(&widget)) {
+        if (window)
+            window->OnPressWithin();
+    }
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setStyle(new Style);
+    setQuitOnLastWindowClosed(false);
+
+    connect(eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, this, &Application::OnAboutToBlock);
+    connect(this, &QGuiApplication::applicationStateChanged, this, &Application::OnStateChanged);
+    connect(this, &QGuiApplication::focusWindowChanged, this, [this] { keys.ForgetKeysDown(); });
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (mainWindow && session.allowsInteraction() && !mainWindow->OnQueryEndSession())
+            session.cancel();
+    });
+}
+
+void Application::Post(std::function<void()> call)
+{
+    const auto run = [this, call = std::move(call)] {
+        if (typeAhead.IsPeeking())
+            typeAhead.Hold(call);
+        else
+            call();
+    };
+    QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+}
+
+void Application::FreeLater(std::unique_ptr<KitWindow> window)
+{
+    closedWindows_.push_back(std::move(window));
+}
+
+void Application::MoveKeyboardTo(QWidget& window)
+{
+    if (!activeWindow() || !window.isVisible() || (activeModalWidget() && activeModalWidget() != &window))
+        return;
+    // The desktop answers later, so a request for another window may still be on its way.
+    if (activeWindow() != &window || (keyboardAskedFor_ && keyboardAskedFor_ != &window))
+        window.activateWindow();
+    keyboardAskedFor_ = &window;
+}
+
+bool Application::Pump(QEventLoop::ProcessEventsFlags flags)
+{
+    if (quitting)
+        return true;
+    const QScopedValueRollback pumping(pumps_, pumps_ + 1);
+    if (!(flags & QEventLoop::ExcludeUserInputEvents))
+        typeAhead.Replay();
+    processEvents(flags);
+    return quitting;
+}
+
+void Application::RunIdle()
+{
+    std::exchange(closedWindows_, {}).clear();
+    if (quitting)
+        return;
+    if (std::exchange(userCameBack_, false) && mainWindow)
+        mainWindow->OnActivateApp();
+    if (const auto handler = idleHandler)
+        handler();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    if (typeAhead.IsPeeking() && typeAhead.Hold(*receiver, *event))
+        return true;
+
+    const QPointer guard(event->isInputEvent() ? receiver : nullptr);
+    if (IsKeyEvent(*event) && receiver->isWindowType()) {
+        if (keys.Route(static_cast<QKeyEvent&>(*event)) || !guard)
+            return true;
+    } else if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
+        AnnouncePress(static_cast<QWidget&>(*receiver));
+    }
+    return QApplication::notify(receiver, event);
+}
+
+void Application::OnAboutToBlock()
+{
+    if (typeAhead.Replay())
+        eventDispatcher()->wakeUp();
+    else if (thread()->loopLevel() == 1 && !IsPumping())
+        RunIdle();
+}
+
+void Application::OnStateChanged(Qt::ApplicationState state)
+{
+    const bool away = state != Qt::ApplicationActive;
+    if (std::exchange(userIsAway_, away) && !away)
+        userCameBack_ = true;
+}
+
+} // namespace jarv::qt

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "kit/qt/KeyRouter.h"
+#include "kit/qt/TypeAhead.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace jarv {
+
+class KitMdiFrame;
+class KitWindow;
+
+namespace qt {
+
+/// What all windows share: the road of input, and the work that waits until no handler is running.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    void Post(std::function<void()> call);
+    /// Keeps a window until no handler can be using it.
+    void FreeLater(std::unique_ptr<KitWindow> window);
+    void FreeWindows() { closedWindows_.clear(); }
+
+    /// Gives a top-level window the keyboard, unless another program or a modal dialog has it.
+    void MoveKeyboardTo(QWidget& window);
+
+    /// Handles what is pending; true when the program is quitting.
+    bool Pump(QEventLoop::ProcessEventsFlags flags);
+    bool IsPumping() const { return pumps_ > 0; }
+
+    /// Only for when no handler is running.
+    void RunIdle();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    KitMdiFrame* mainWindow = nullptr;
+    std::function<void()> idleHandler;
+    KeyRouter keys;
+    TypeAhead typeAhead;
+    bool quitting = false;
+    int waitCursors = 0;
+    int bellsRung = 0;
+
+private:
+    void OnAboutToBlock();
+    void OnStateChanged(Qt::ApplicationState state);
+
+    std::vector<std::unique_ptr<KitWindow>> closedWindows_;
+    QPointer<QWidget> keyboardAskedFor_;
+    int pumps_ = 0;
+    bool userIsAway_ = false;
+    bool userCameBack_ = false;
+};
+
+inline Application& App()
+{
+    return *static_cast<Application*>(QCoreApplication::instance());
+}
+
+} // namespace qt
+} // namespace jarv

@@ -1,0 +1,75 @@
+#include "kit/ui/CommonDialogs.h"
+
+#include "kit/qt/Convert.h"
+#include "kit/qt/Font.h"
+#include "kit/qt/Modal.h"
+
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QMessageBox>
+
+namespace jarv {
+namespace {
+
+struct BoxStyle {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton enter;
+    Answer escape;
+};
+
+BoxStyle Describe(MessageStyle style)
+{
+    using Box = QMessageBox;
+    switch (style) {
+    case MessageStyle::Error:
+        return {Box::Critical, Box::Ok, Box::Ok, Answer::Ok};
+    case MessageStyle::YesNo:
+        return {Box::Question, Box::Yes | Box::No, Box::Yes, Answer::No};
+    case MessageStyle::YesNoCancel:
+        return {Box::Question, Box::Yes | Box::No | Box::Cancel, Box::Yes, Answer::Cancel};
+    case MessageStyle::Notice:
+        break;
+    }
+    return {Box::Information, Box::Ok, Box::Ok, Answer::Ok};
+}
+
+} // namespace
+
+Answer RunMessageBox(KitWindow* owner, std::string_view text, std::string_view caption, MessageStyle style)
+{
+    const BoxStyle described = Describe(style);
+    QMessageBox box(described.icon, qt::ToQt(caption), qt::ToQt(text), described.buttons, qt::DialogParent(owner));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(described.enter);
+    qt::RunModal(box);
+
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    return clicked == QMessageBox::Yes ? Answer::Yes : clicked == QMessageBox::No ? Answer::No : described.escape;
+}
+
+std::optional<FontDescription> RunFontDialog(KitWindow& owner, const FontDescription& current)
+{
+    QFontDialog dialog(qt::DialogParent(&owner));
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::MonospacedFonts);
+
+    // The dialog knows only points, and only families by their own names.
+    QFont shown = KitFont(current).Native().font;
+    shown.setFamily(QFontInfo(shown).family());
+    shown.setPointSize(std::max(1, qRound(shown.pixelSize() * 72.0 / dialog.logicalDpiY())));
+    dialog.setCurrentFont(shown);
+    if (!qt::RunModal(dialog))
+        return std::nullopt;
+
+    const QFont chosen = dialog.selectedFont();
+    return FontDescription{.face = chosen.family().toStdString(),
+                           .height = -QFontInfo(chosen).pixelSize(),
+                           .weight = chosen.weight(),
+                           .italic = chosen.italic(),
+                           .underline = chosen.underline(),
+                           .strikeOut = chosen.strikeOut(),
+                           .pitchAndFamily = 1};
+}
+
+} // namespace jarv

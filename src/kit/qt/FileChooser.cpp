@@ -1,0 +1,133 @@
+#include "kit/qt/Convert.h"
+#include "kit/qt/Modal.h"
+#include "kit/ui/CommonDialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace jarv {
+namespace {
+
+QString NameFilter(const QString& description, QStringList patterns)
+{
+    std::ranges::replace(patterns, QStringLiteral("*.*"), QStringLiteral("*"));
+    return description.trimmed() + u" (" + patterns.join(u' ') + u')';
+}
+
+QStringList NameFilters(const std::vector<FileFilter>& filters)
+{
+    QStringList result;
+    for (const FileFilter& filter : filters) {
+        QStringList patterns;
+        for (const std::string& pattern : filter.patterns)
+            patterns << qt::ToQt(pattern);
+        result << NameFilter(qt::ToQt(filter.description), patterns);
+    }
+    return result;
+}
+
+/// Qt's file dialog with a read-only box, and with a name field that also takes patterns and new names.
+class FileChooser : public QFileDialog {
+public:
+    FileChooser(QWidget* parent, const FileRequest& request) : QFileDialog(parent), request_(request)
+    {
+        setOptions(DontUseNativeDialog | HideNameFilterDetails | DontResolveSymlinks);
+        setWindowTitle(qt::ToQt(request.title));
+        setDirectory(qt::ToQt(request.directory));
+        if (!request.filters.empty())
+            setNameFilters(NameFilters(request.filters));
+
+        nameField_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (request.kind == FileRequest::Kind::SaveAs) {
+            setAcceptMode(AcceptSave);
+            selectFile(qt::ToQt(request.proposedName));
+        } else {
+            SetUpForOpening();
+        }
+        nameField_->selectAll();
+    }
+
+    FileChoice Choice() const
+    {
+        FileChoice choice{.readOnly = readOnly_ && readOnly_->isChecked()};
+        for (const QString& path : selectedFiles())
+            choice.paths.push_back(QDir::cleanPath(path).toStdString());
+        return choice;
+    }
+
+    void accept() override
+    {
+        const QStringList paths = selectedFiles();
+        if (paths.size() == 1 && IsPattern(QFileInfo(paths.front())))
+            ShowMatches(QFileInfo(paths.front()));
+        else if (!paths.empty() && std::ranges::all_of(paths, &FileChooser::CanBeFile) && TakesNewNames())
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+
+private:
+    static bool IsPattern(const QFileInfo& path)
+    {
+        return !path.exists() && (path.fileName().contains(u'*') || path.fileName().contains(u'?'));
+    }
+
+    static bool CanBeFile(const QString& path)
+    {
+        const QFileInfo info(path);
+        return !info.isDir() && info.dir().exists();
+    }
+
+    bool TakesNewNames() const { return request_.kind != FileRequest::Kind::SaveAs && !request_.mustExist; }
+
+    void SetUpForOpening()
+    {
+        setFileMode(request_.kind == FileRequest::Kind::OpenSeveral ? ExistingFiles : ExistingFile);
+
+        readOnly_ = new QCheckBox(QStringLiteral("&Read Only"), this);
+        readOnly_->setChecked(request_.readOnly);
+        auto* grid = static_cast<QGridLayout*>(layout());
+        grid->addWidget(readOnly_, grid->rowCount(), 1);
+
+        // Qt grays the button for any name that is not a file's.
+        QPushButton* open = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        connect(nameField_, &QLineEdit::textChanged, open, [open](const QString& text) {
+            if (!text.isEmpty())
+                open->setEnabled(true);
+        });
+        nameField_->setText(qt::ToQt(request_.proposedName));
+    }
+
+    void ShowMatches(const QFileInfo& pattern)
+    {
+        const QString patterns = pattern.fileName();
+        const QString filter = NameFilter(patterns, patterns.split(u';', Qt::SkipEmptyParts));
+        if (pattern.dir().exists())
+            setDirectory(pattern.dir());
+        setNameFilters(QStringList{filter} + NameFilters(request_.filters));
+        nameField_->setText(patterns);
+        nameField_->selectAll();
+    }
+
+    const FileRequest& request_;
+    QLineEdit* nameField_ = nullptr;
+    QCheckBox* readOnly_ = nullptr;
+};
+
+} // namespace
+
+std::optional<FileChoice> RunFileDialog(KitWindow& owner, const FileRequest& request)
+{
+    FileChooser chooser(qt::DialogParent(&owner), request);
+    if (!qt::RunModal(chooser) || chooser.selectedFiles().empty())
+        return std::nullopt;
+    return chooser.Choice();
+}
+
+} // namespace jarv

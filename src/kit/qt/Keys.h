@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kit/ui/Keyboard.h"
+
+#include <QKeyEvent>
+
+#include <string>
+
+namespace jarv::qt {
+
+Modifiers FromQt(Qt::KeyboardModifiers modifiers);
+
+/// Its key is `Key::None` when no keymap could name it: such a key only types.
+KeyEvent FromQt(const QKeyEvent& event);
+
+/// The document bytes that the key types, if any.
+std::string TypedText(const QKeyEvent& event);
+
+} // namespace jarv::qt

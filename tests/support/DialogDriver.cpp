@@ -1,0 +1,183 @@
+#include "kit/qt/Convert.h"
+#include "support/Offscreen.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace jarv::test {
+namespace {
+
+/// Null, and a failed test, when the dialog has no such control.
+template <typename Control = QWidget>
+Control* Find(const DialogDriver::Impl& driven, int id)
+{
+    Control* control = driven.dialog ? driven.dialog->findChild<Control*>(QString::number(id)) : nullptr;
+    EXPECT_TRUE(control) << (driven.dialog ? "no such control: " : "the dialog is not open for control ") << id;
+    return control;
+}
+
+/// Moves the focus to a control, as a click on it would.
+QWidget* Reach(const DialogDriver::Impl& driven, int id)
+{
+    QWidget* control = Find(driven, id);
+    if (!control)
+        return nullptr;
+    if (!control->isEnabled() || !control->isVisible()) {
+        ADD_FAILURE() << "control " << id << " is disabled or hidden";
+        return nullptr;
+    }
+    GoTo(*control);
+    control->setFocus(Qt::MouseFocusReason);
+    return control;
+}
+
+const QAbstractItemModel* ItemsOf(QWidget* control)
+{
+    if (const auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->model();
+    const auto* list = qobject_cast<QListView*>(control);
+    return list ? list->model() : nullptr;
+}
+
+void ClickItem(QListView& list, int row, QEvent::Type press)
+{
+    const QModelIndex item = list.model()->index(row, 0);
+    list.scrollTo(item);
+    const QPoint centre = list.visualRect(item).center();
+    const QPointer viewport(list.viewport());
+    SendMouse(*viewport, press, centre, Qt::LeftButton, Qt::LeftButton);
+    if (viewport)
+        SendMouse(*viewport, QEvent::MouseButtonRelease, centre, Qt::LeftButton, {});
+}
+
+} // namespace
+
+std::string DialogDriver::Title() const
+{
+    return impl_->dialog ? impl_->dialog->windowTitle().toStdString() : "";
+}
+
+bool DialogDriver::IsOpen() const
+{
+    return impl_->dialog && impl_->dialog->isVisible();
+}
+
+std::string DialogDriver::TextOf(int id) const
+{
+    QWidget* control = Find(*impl_, id);
+    if (const auto* label = qobject_cast<QLabel*>(control))
+        return label->text().toStdString();
+    if (const auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text().toStdString();
+    if (const auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text().toStdString();
+    if (const auto* area = qobject_cast<QPlainTextEdit*>(control))
+        return area->toPlainText().toStdString();
+    const auto* combo = qobject_cast<QComboBox*>(control);
+    return combo ? combo->currentText().toStdString() : "";
+}
+
+bool DialogDriver::IsChecked(int id) const
+{
+    const auto* button = Find<QAbstractButton>(*impl_, id);
+    return button && button->isChecked();
+}
+
+bool DialogDriver::IsEnabled(int id) const
+{
+    const QWidget* control = Find(*impl_, id);
+    return control && control->isEnabled();
+}
+
+std::vector<std::string> DialogDriver::Items(int id) const
+{
+    std::vector<std::string> items;
+    const QAbstractItemModel* model = ItemsOf(Find(*impl_, id));
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        items.push_back(model->index(row, 0).data(Qt::EditRole).toString().toStdString());
+    return items;
+}
+
+std::optional<int> DialogDriver::Selection(int id) const
+{
+    QWidget* control = Find(*impl_, id);
+    int row = -1;
+    if (const auto* combo = qobject_cast<QComboBox*>(control))
+        row = combo->currentIndex();
+    else if (const auto* list = qobject_cast<QListView*>(control))
+        row = list->selectionModel()->selectedIndexes().value(0).row();
+    return row < 0 ? std::nullopt : std::optional(row);
+}
+
+int DialogDriver::FocusedControl() const
+{
+    const QWidget* focus = impl_->dialog ? impl_->dialog->focusWidget() : nullptr;
+    return focus ? focus->objectName().toInt() : 0;
+}
+
+void DialogDriver::Focus(int id)
+{
+    Reach(*impl_, id);
+    HandlePendingEvents();
+}
+
+void DialogDriver::Fill(int id, std::string_view text)
+{
+    QWidget* control = Reach(*impl_, id);
+    if (const auto* combo = qobject_cast<QComboBox*>(control))
+        control = combo->lineEdit();
+
+    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !edit->isReadOnly()) {
+        edit->selectAll();
+        edit->insert(qt::ToQt(text));
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(control); area && !area->isReadOnly()) {
+        area->selectAll();
+        area->insertPlainText(qt::ToQt(text));
+    } else {
+        ADD_FAILURE() << "control " << id << " takes no text";
+    }
+    HandlePendingEvents();
+}
+
+void DialogDriver::Click(int id)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Reach(*impl_, id));
+    ASSERT_TRUE(button) << "control " << id << " cannot be clicked";
+    button->click();
+    HandlePendingEvents();
+}
+
+void DialogDriver::Select(int id, std::string_view item)
+{
+    QWidget* control = Reach(*impl_, id);
+    const std::vector<std::string> items = Items(id);
+    const auto found = std::ranges::find(items, item);
+    ASSERT_TRUE(control && found != items.end()) << "control " << id << " does not offer " << item;
+
+    const int row = static_cast<int>(found - items.begin());
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setCurrentIndex(row);
+        Q_EMIT combo->activated(row);
+    } else {
+        ClickItem(static_cast<QListView&>(*control), row, QEvent::MouseButtonPress);
+    }
+    HandlePendingEvents();
+}
+
+void DialogDriver::DoubleClick(int id, std::string_view item)
+{
+    Select(id, item);
+    auto* list = Find<QListView>(*impl_, id);
+    if (list && Selection(id))
+        ClickItem(*list, *Selection(id), QEvent::MouseButtonDblClick);
+    HandlePendingEvents();
+}
+
+} // namespace jarv::test

@@ -1,0 +1,42 @@
+#include "support/Offscreen.h"
+
+#include "kit/qt/Application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QRegularExpression>
+
+namespace jarv::test {
+
+void HandlePendingEvents()
+{
+    constexpr int QuietRounds = 3;
+    constexpr int MostRounds = 1000;
+    for (int round = 0; round < MostRounds; ++round) {
+        const bool replayed = qt::App().typeAhead.Replay();
+        const bool handled = QCoreApplication::eventDispatcher()->processEvents(QEventLoop::X11ExcludeTimers);
+        if (!replayed && !handled && round + 1 >= QuietRounds)
+            return;
+    }
+}
+
+void GoTo(QWidget& widget)
+{
+    if (QApplication::activeWindow() == widget.window())
+        return;
+    widget.activateWindow();
+    HandlePendingEvents();
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, modifiers);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+std::string PlainText(const QString& label)
+{
+    return label.section('\t', 0, 0).replace(QRegularExpression("&(.)"), "\\1").toStdString();
+}
+
+} // namespace jarv::test
