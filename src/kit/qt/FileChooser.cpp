@@ -17,7 +17,7 @@ namespace {
 QString NameFilter(const QString& description, QStringList patterns)
 {
     std::ranges::replace(patterns, QStringLiteral("*.*"), QStringLiteral("*"));
-    return description.trimmed() + u" (" + patterns.join(u' ') + u')';
+    return QStringLiteral("%1 (%2)").arg(description.trimmed(), patterns.join(u' '));
 }
 
 QStringList NameFilters(const std::vector<FileFilter>& filters)

@@ -1,0 +1,51 @@
+#include "kit/system/Clock.h"
+#include "kit/ui/KitTimer.h"
+#include "support/User.h"
+
+#include <gtest/gtest.h>
+
+namespace jarv::test {
+namespace {
+
+TEST(KitTimer, TicksInOrderAndMayDestroyItself)
+{
+    User user;
+    std::string ticks;
+    const KitTimer fast(200, [&] { ticks += 'f'; });
+    std::unique_ptr<KitTimer> once;
+    once = std::make_unique<KitTimer>(500, [&] {
+        once.reset();
+        ticks += 'o';
+    });
+
+    const auto start = Milliseconds();
+    user.Wait(1100);
+    EXPECT_EQ(ticks, "ffofff");
+    EXPECT_GE(Milliseconds() - start, 1100);
+
+    user.WaitUntil([&] { return ticks.size() > 6; });
+}
+
+TEST(MessageBox, GivesTheAnswer)
+{
+    User user;
+    for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+        user.ExpectMessageBox("<b>Save?", answer);
+        EXPECT_EQ(RunMessageBox(nullptr, "<b>Save?", "Question", MessageStyle::YesNoCancel), answer);
+    }
+}
+
+TEST(MessageBox, EscapeGivesTheSafeAnswer)
+{
+    User user;
+    const std::pair<MessageStyle, Answer> cases[] = {{MessageStyle::Error, Answer::Ok},
+                                                     {MessageStyle::YesNo, Answer::No},
+                                                     {MessageStyle::YesNoCancel, Answer::Cancel}};
+    for (const auto& [style, answer] : cases) {
+        user.ExpectDialog("Question", [&](DialogDriver&) { user.Press("Escape"); });
+        EXPECT_EQ(RunMessageBox(nullptr, "Save?", "Question", style), answer);
+    }
+}
+
+} // namespace
+} // namespace jarv::test
