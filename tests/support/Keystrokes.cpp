@@ -58,11 +58,11 @@ QKeyCombination Parse(QString chord)
     }
     for (const auto& [name, key] : KeyNames) {
         if (chord == qt::ToQt(name))
-            return {modifiers, key};
+            return modifiers | key;
     }
     const Qt::Key key = QKeySequence(chord)[0].key();
     EXPECT_NE(key, Qt::Key_unknown) << "no such key: " << chord.toStdString();
-    return {modifiers, key};
+    return modifiers | key;
 }
 
 QString TextOf(QKeyCombination chord)

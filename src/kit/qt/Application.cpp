@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QThread>
+#include <QWindow>
 
 namespace jarv::qt {
 namespace {

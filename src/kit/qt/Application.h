@@ -2,8 +2,10 @@
 
 #include "kit/qt/KeyRouter.h"
 #include "kit/qt/TypeAhead.h"
+#include "kit/ui/KitWindow.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +15,6 @@
 namespace jarv {
 
 class KitMdiFrame;
-class KitWindow;
 
 namespace qt {
 
