@@ -122,6 +122,11 @@ bool CommandContext::RunHandler(CommandId id)
     return handler && (*handler)(*this);
 }
 
+bool CommandContext::IsPlayingMacro() const
+{
+    return recorder_ && recorder_->IsPlaying();
+}
+
 bool CommandContext::LoadKeymap(std::string_view name)
 {
     auto loaded = KeyBindingMap::FromName(name);

@@ -68,6 +68,7 @@ public:
     std::uint64_t CommandCounter() const { return commandCounter_; }
 
     void SetRecorder(Recorder* recorder) { recorder_ = recorder; }
+    bool IsPlayingMacro() const;
 
     // Keys.
 

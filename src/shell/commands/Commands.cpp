@@ -1,12 +1,20 @@
 #include "shell/commands/Commands.h"
 
+#include "editor/commands/BlockCommands.h"
+#include "editor/commands/CharacterCommands.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/GotoCommands.h"
+#include "editor/commands/JumpCommands.h"
+#include "editor/commands/LineCommands.h"
 #include "editor/commands/ListCommands.h"
+#include "editor/commands/MarkingCommands.h"
 #include "editor/commands/MoveCommands.h"
 #include "editor/commands/ScrollCommands.h"
 #include "editor/commands/SignalCommands.h"
+#include "editor/commands/StampCommands.h"
 #include "editor/commands/Typing.h"
+#include "editor/commands/UndoCommands.h"
+#include "editor/commands/WordCommands.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/Managers.h"
 
@@ -22,6 +30,14 @@ void BindAllCommands(CommandTable& table, MainFrame& frame)
     BindGotoCommands(table);
     BindScrollCommands(table);
     BindTypingCommands(table);
+    BindCharacterCommands(table);
+    BindWordCommands(table);
+    BindLineCommands(table);
+    BindStampCommands(table);
+    BindJumpCommands(table);
+    BindUndoCommands(table);
+    BindMarkingCommands(table);
+    BindBlockCommands(table);
     BindSignalCommands(table);
 
     BindSearchCommands(table, managers.searchEngine, managers.searchDialogs);

@@ -96,6 +96,14 @@ void CursorLine::ReplaceChars(int count, std::string_view text)
     CursorRight(static_cast<int>(copy.size()));
 }
 
+void CursorLine::Rewrite(IndexRange range, std::string_view text)
+{
+    const CharIndex cursor = CursorIndex();
+    SetCursor(range.start);
+    document_->ReplaceAtCursor(range.end - range.start, text);
+    SetCursor(cursor);
+}
+
 void CursorLine::DeleteChars(int count)
 {
     FillVirtualSpace();

@@ -65,6 +65,8 @@ public:
     /// Puts the text in the place of up to `count` characters of this line, and the cursor after it.
     /// Virtual space before the cursor is filled first.
     void ReplaceChars(int count, std::string_view text);
+    /// Puts the text in the place of a range that starts inside the line. The cursor keeps its index.
+    void Rewrite(IndexRange range, std::string_view text);
 
     /// The end of the line counts as a character: deleting it joins the next line.
     void DeleteChars(int count = 1);

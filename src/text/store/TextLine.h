@@ -15,6 +15,14 @@ struct CharPlace {
     bool operator==(const CharPlace&) const = default;
 };
 
+/// The characters from `start` up to, but without, `end`.
+struct IndexRange {
+    CharIndex start;
+    CharIndex end;
+
+    bool operator==(const IndexRange&) const = default;
+};
+
 /// A look at the text of one line, good until its document changes. Beyond the text lies virtual space,
 /// where each index is one column.
 class TextLine {

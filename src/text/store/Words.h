@@ -14,14 +14,6 @@ struct WordRules {
     char escape = '\0';
 };
 
-/// The characters from `start` up to, but without, `end`.
-struct IndexRange {
-    CharIndex start;
-    CharIndex end;
-
-    bool operator==(const IndexRange&) const = default;
-};
-
 // A run of delimiters counts as a word for these two.
 CharIndex NextWordStart(TextLine line, CharIndex from, const WordRules& rules);
 CharIndex PreviousWordStart(TextLine line, CharIndex from, const WordRules& rules);
