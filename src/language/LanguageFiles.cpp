@@ -5,8 +5,6 @@
 #include "text/services/Options.h"
 #include "text/services/StatusReporter.h"
 
-#include <charconv>
-
 namespace jarv {
 
 std::string ExtensionKey(std::string_view extension)
@@ -17,13 +15,6 @@ std::string ExtensionKey(std::string_view extension)
 std::string ConfigurationFilePath(std::string_view name)
 {
     return IsValidFileName(name) ? TheOptions->OwnFile(ProgramDirectory::Configuration, name) : std::string();
-}
-
-bool IsLaterThan(double fileVersion, InfoFileKind kind)
-{
-    double version = 0;
-    std::from_chars(kind.version.begin(), kind.version.end(), version);
-    return fileVersion > version;
 }
 
 std::string ReadText(ByteReader& reader, int maxLength)

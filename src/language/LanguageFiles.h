@@ -17,14 +17,6 @@ std::string ExtensionKey(std::string_view extension);
 /// Empty when the name would lead out of the configuration directory.
 std::string ConfigurationFilePath(std::string_view name);
 
-/// The same kind, for a reader that wants the leading fields even of a later version's file.
-constexpr InfoFileKind AnyVersionOf(InfoFileKind kind)
-{
-    return {kind.name, "99.99"};
-}
-
-bool IsLaterThan(double fileVersion, InfoFileKind kind);
-
 /// A text field that must leave room for its NUL.
 std::string ReadText(ByteReader& reader, int maxLength);
 void WriteText(ByteWriter& writer, std::string_view text, int maxLength);

@@ -1,5 +1,6 @@
 #include "language/spelling/SpellDictionary.h"
 
+#include "kit/system/FileSystem.h"
 #include "language/LanguageFiles.h"
 #include "language/spelling/SpellRules.h"
 #include "text/services/Ascii.h"
@@ -60,12 +61,6 @@ void WriteBucket(ByteWriter& writer, int index, const Words& words)
 
 } // namespace
 
-SpellDictionary::~SpellDictionary()
-{
-    if (loaded_ && dirty_)
-        Save();
-}
-
 bool SpellDictionary::Load()
 {
     const InfoFileResult result =
@@ -83,6 +78,17 @@ bool SpellDictionary::Load()
     if (damaged_)
         ReportReadFailure(result, path_);
     return loaded_;
+}
+
+bool SpellDictionary::LoadOrCreate()
+{
+    return (FileExists(path_) || Save()) && Load();
+}
+
+void SpellDictionary::SaveChanges()
+{
+    if (loaded_ && dirty_)
+        Save();
 }
 
 bool SpellDictionary::Save()

@@ -20,16 +20,19 @@ public:
     SpellDictionary() = default;
     /// Reads nothing yet.
     explicit SpellDictionary(std::string path) : path_(std::move(path)) {}
-    /// Saves the words that were added since it was loaded.
-    ~SpellDictionary();
+    ~SpellDictionary() { SaveChanges(); }
     SpellDictionary(const SpellDictionary&) = delete;
     SpellDictionary& operator=(const SpellDictionary&) = delete;
 
     /// Failures are reported. Of a damaged file the letters before the damage are kept, and that counts as
     /// loaded.
     bool Load();
+    /// A missing file is created first.
+    bool LoadOrCreate();
     /// Failures are reported. A file that loaded damaged is never written over.
     bool Save();
+    /// Saves it if it was loaded and words have been added since.
+    void SaveChanges();
     bool IsLoaded() const { return loaded_; }
 
     const std::string& Title() const { return title_; }

@@ -1,7 +1,9 @@
 #include "language/syntax/ExtensionSettings.h"
 
 #include "language/LanguageFiles.h"
+#include "text/files/Paths.h"
 #include "text/services/Ascii.h"
+#include "text/services/Options.h"
 
 #include <algorithm>
 
@@ -9,6 +11,9 @@ namespace jarv {
 namespace {
 
 using Keywords = std::vector<std::string>;
+
+const std::string FilePrefix = "JARV";
+const std::string FileSuffix = ".PRF";
 
 constexpr double FirstVersionWithAffixes = 1.01;
 
@@ -134,12 +139,24 @@ std::vector<std::string> BuiltInKeywords()
 
 std::string ProfileFileName(std::string_view extension)
 {
-    return "JARV" + ExtensionKey(extension) + ".PRF";
+    return FilePrefix + ExtensionKey(extension) + FileSuffix;
 }
 
 std::string ProfileFilePath(std::string_view extension)
 {
     return ConfigurationFilePath(ProfileFileName(extension));
+}
+
+std::vector<std::string> ExtensionsWithProfiles()
+{
+    const std::string directory = TheOptions->Directory(ProgramDirectory::Configuration);
+    std::vector<std::string> extensions;
+    for (const std::string& name : FindFiles(directory, FilePrefix + '*' + FileSuffix, CaseMode::Ignore)) {
+        const std::size_t length = name.size() - FilePrefix.size() - FileSuffix.size();
+        if (length <= MaxExtensionKey)
+            extensions.push_back(ExtensionKey(name.substr(FilePrefix.size(), length)));
+    }
+    return extensions;
 }
 
 } // namespace jarv

@@ -54,4 +54,7 @@ std::vector<std::string> BuiltInKeywords();
 std::string ProfileFileName(std::string_view extension);
 std::string ProfileFilePath(std::string_view extension);
 
+/// The extensions that have a profile file, in upper case.
+std::vector<std::string> ExtensionsWithProfiles();
+
 } // namespace jarv

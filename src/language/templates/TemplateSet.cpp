@@ -90,11 +90,15 @@ bool TemplateSet::Save(const std::string& path) const
     return WriteLanguageFile(path, TemplateFileKind, WriteBody(*this));
 }
 
+bool IsDefaultSetName(std::string_view name)
+{
+    return ExtensionKey(name) == ExtensionKey(TemplateSet::DefaultName);
+}
+
 std::string TemplateFilePath(std::string_view name)
 {
-    const bool isDefault = ExtensionKey(name) == ExtensionKey(TemplateSet::DefaultName);
-    return ConfigurationFilePath("JARV" + ExtensionKey(isDefault ? TemplateSet::DefaultFileKey : name) +
-                                 ".TPL");
+    return ConfigurationFilePath(
+        "JARV" + ExtensionKey(IsDefaultSetName(name) ? TemplateSet::DefaultFileKey : name) + ".TPL");
 }
 
 } // namespace jarv

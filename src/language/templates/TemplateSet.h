@@ -43,6 +43,8 @@ struct TemplateSet {
     bool operator==(const TemplateSet&) const = default;
 };
 
+bool IsDefaultSetName(std::string_view name);
+
 /// The file of the set of that name.
 std::string TemplateFilePath(std::string_view name);
 

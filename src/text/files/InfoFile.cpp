@@ -30,6 +30,11 @@ double VersionNumber(std::string_view text)
 
 } // namespace
 
+bool IsLaterThan(double fileVersion, InfoFileKind kind)
+{
+    return fileVersion > VersionNumber(kind.version);
+}
+
 InfoFileResult ReadInfoFile(const std::string& path, InfoFileKind kind, const RecordReader& read)
 {
     const std::optional<std::string> content = ReadFile(path);
@@ -42,7 +47,7 @@ InfoFileResult ReadInfoFile(const std::string& path, InfoFileKind kind, const Re
     const double version = VersionNumber(header.Field(Width::Version));
     if (signature != Signature || header.Field(Width::Kind) != kind.name)
         return InfoFileResult::Corrupt;
-    if (version > VersionNumber(kind.version))
+    if (IsLaterThan(version, kind))
         return InfoFileResult::NewerVersion;
 
     ByteReader records(header.Bytes(header.Remaining()));

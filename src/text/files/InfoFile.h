@@ -22,6 +22,14 @@ inline constexpr InfoFileKind MacroMenuFileKind{"FILE_MACROINFO", "01.00"};
 inline constexpr InfoFileKind KeyMacroFileKind{"FILE_KEYMACRO", "01.00"};
 inline constexpr InfoFileKind ToolFileKind{"FILE_TOOLINFO", "01.02"};
 
+/// The same kind, for a reader that wants the leading fields even of a later version's file.
+constexpr InfoFileKind AnyVersionOf(InfoFileKind kind)
+{
+    return {kind.name, "99.99"};
+}
+
+bool IsLaterThan(double fileVersion, InfoFileKind kind);
+
 enum class InfoFileResult {
     Ok,
     CannotOpen,
