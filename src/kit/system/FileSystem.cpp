@@ -48,6 +48,11 @@ bool IsDirectory(const std::string& path)
     return status && status->isDirectory;
 }
 
+bool IsReadable(const std::string& path)
+{
+    return MayAccess(path, R_OK);
+}
+
 bool IsWritable(const std::string& path)
 {
     const std::optional<FileStatus> status = StatusOf(path);

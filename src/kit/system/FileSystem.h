@@ -26,6 +26,7 @@ std::optional<FileStatus> StatusOf(const std::string& path);
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 /// A file that nobody has permission to write is write-protected for the superuser too.
+bool IsReadable(const std::string& path);
 bool IsWritable(const std::string& path);
 bool IsExecutable(const std::string& path);
 

@@ -15,6 +15,8 @@
 #include "editor/commands/Typing.h"
 #include "editor/commands/UndoCommands.h"
 #include "editor/commands/WordCommands.h"
+#include "macro/keys/KeyMacroCommands.h"
+#include "macro/menu/MacroMenuCommands.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/Managers.h"
 
@@ -41,6 +43,9 @@ void BindAllCommands(CommandTable& table, MainFrame& frame)
     BindSignalCommands(table);
 
     BindSearchCommands(table, managers.searchEngine, managers.searchDialogs);
+    BindKeyMacroCommands(table, managers.keyMacro);
+    BindMacroMenuCommands(table, managers.macroMenu, managers.keyMacro);
+
     BindRecentFileCommands(table, managers.recentFiles);
     BindWindowCommands(table, frame);
     BindOptionsCommands(table, frame);

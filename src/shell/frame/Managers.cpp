@@ -10,6 +10,7 @@ Managers::Managers(MainFrame& frame, const std::string& programFile)
       statusPanel(frame, options.Clock24Hour),
       toolBar(frame, statusPanel, [this](CommandId id) { commandContext.ExecuteCommand(id); }),
       recentFiles(frame.Menu(MenuName::File)),
+      macroMenu(frame),
       commandContext(frame, frame.Commands())
 {
     toolBar.SetVisible(options.ToolBar);

@@ -8,6 +8,8 @@
 #include "editor/search/SearchEngine.h"
 #include "language/syntax/ColourTable.h"
 #include "language/templates/TemplateManager.h"
+#include "macro/keys/KeyMacro.h"
+#include "macro/menu/MacroMenu.h"
 #include "shell/desktop/DdeServer.h"
 #include "shell/frame/RecentFiles.h"
 #include "text/services/Options.h"
@@ -35,7 +37,9 @@ struct Managers {
     Clipboard clipboard;
     ColourTable colourTable;
     TemplateManager templateManager;
+    MacroMenu macroMenu;
     CommandContext commandContext;
+    KeyMacro keyMacro{commandContext};
     SearchEngine searchEngine;
     SearchDialogs searchDialogs;
     std::optional<OpenFileDialog> openDialog;

@@ -69,7 +69,13 @@ void ViewRules(const Popup& popup)
                  popup.HasDocument() || popup.active == CompilerOutput);
 }
 
-void MacrosRules(const Popup&) {}
+void MacrosRules(const Popup& popup)
+{
+    popup.EnableAll(popup.HasDocument());
+    popup.Enable({MacroExecuteScript}, true);
+    popup.Enable({MacroSave, MacroPlay, MacroRepeat},
+                 popup.HasDocument() && popup.managers.keyMacro.HasEvents());
+}
 
 void CompilerRules(const Popup& popup)
 {

@@ -152,6 +152,11 @@ std::optional<std::string> FindProgram(std::string_view name)
     return Search(name, GetEnvironment("PATH").value_or(""), ShortName(name) == name ? IsExecutable : IsFile);
 }
 
+std::optional<std::string> FindAlongPath(std::string_view name)
+{
+    return SearchPath(name, GetEnvironment("PATH").value_or(""));
+}
+
 DirectoryGuard::DirectoryGuard(const std::string& path)
 {
     std::string current = CurrentDirectory();

@@ -46,6 +46,8 @@ std::optional<std::string> SearchPath(std::string_view name, std::string_view di
 
 /// The complete path of a program, looked for in the current directory and along the PATH.
 std::optional<std::string> FindProgram(std::string_view name);
+/// The same for a file that need not be executable.
+std::optional<std::string> FindAlongPath(std::string_view name);
 
 /// Makes a directory current while it lives. An empty path changes nothing.
 class DirectoryGuard {
