@@ -4,6 +4,7 @@
 #include "editor/EditorFrame.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/Handlers.h"
+#include "editor/commands/SignalCommands.h"
 #include "editor/keys/KeyBindingMap.h"
 #include "editor/view/EditorPane.h"
 #include "editor/view/MdiChildWindow.h"

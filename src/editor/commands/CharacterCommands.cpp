@@ -2,6 +2,7 @@
 
 #include "editor/EditorFrame.h"
 #include "editor/commands/Handlers.h"
+#include "editor/commands/SignalCommands.h"
 #include "editor/view/EditorPane.h"
 #include "text/services/Options.h"
 #include "text/services/StatusReporter.h"

@@ -5,7 +5,6 @@
 #include "editor/CommandContext.h"
 #include "editor/CommandTable.h"
 #include "editor/EditorFrame.h"
-#include "editor/commands/Handlers.h"
 #include "editor/commands/SignalCommands.h"
 #include "editor/view/DocumentWindow.h"
 #include "kit/ui/KitApplication.h"

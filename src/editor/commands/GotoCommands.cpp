@@ -3,12 +3,12 @@
 #include "editor/CommandContext.h"
 #include "editor/CommandTable.h"
 #include "editor/EditorFrame.h"
+#include "editor/commands/JumpCommands.h"
 #include "editor/dialogs/NumberDialog.h"
 #include "editor/view/EditorPane.h"
 #include "kit/ui/KitMdi.h"
 #include "text/services/Ascii.h"
 #include "text/services/IniFile.h"
-#include "text/services/StatusReporter.h"
 #include "text/store/Document.h"
 
 #include <algorithm>
@@ -37,12 +37,8 @@ std::optional<std::string> MoveToLine(Document& document, std::string_view digit
 
 std::optional<std::string> MoveToBookmark(Document& document, std::string_view digits)
 {
-    const int number = LeadingNumber(digits);
-    if (const BookmarkResult result = document.GotoBookmark(number); result != BookmarkResult::Done) {
-        Refuse(result == BookmarkResult::BadNumber ? Text::InvalidBookmark : Text::BookmarkNotSet);
+    if (!GotoBookmark(document, LeadingNumber(digits)))
         return std::nullopt;
-    }
-    Report("At bookmark '" + std::to_string(number) + "'");
     return std::string(digits);
 }
 

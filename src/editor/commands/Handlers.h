@@ -2,17 +2,10 @@
 
 #include "editor/CommandContext.h"
 #include "editor/CommandTable.h"
-#include "text/services/StatusReporter.h"
 
 #include <type_traits>
 
 namespace jarv {
-
-inline bool NotYetImplemented(CommandContext&)
-{
-    Refuse("Not yet implemented!");
-    return true;
-}
 
 // These make a handler of a function that works on the active pane or its document. Without one the command
 // is refused. A function that returns nothing always succeeds.
