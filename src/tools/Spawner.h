@@ -1,42 +1,43 @@
 #pragma once
 
+#include "kit/system/ChildProcess.h"
+#include "kit/ui/KitTimer.h"
+#include "resources/StringTable.h"
+
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace jarv {
 
-class ChildProcess;
-class KitTimer;
-class ToolVariables;
 struct ToolRecord;
 
-/// A run with everything filled in.
-struct Launch;
-
-enum class SpawnStatus {
-    Started,
-    Failed,
-    Busy,
-    FileNotFound,
-    PathNotFound,
-    NoDirectory,
-    NoMemory,
-    AccessDenied
-};
-
-/// Starts one program at a time and watches for its end. A program outlives its spawner.
+/// Starts one program at a time and watches for its end. The program outlives its spawner.
 class Spawner {
 public:
-    explicit Spawner(int pollMilliseconds);
-    ~Spawner();
+    using EndHandler = std::function<void(bool succeeded)>;
 
-    bool IsBusy() const { return process_ != nullptr; }
+    explicit Spawner(int pollMilliseconds) : pollMilliseconds_(pollMilliseconds) {}
+
+    /// Gives the message that says why, when the program does not start. The record's arguments are taken as
+    /// they stand: its variables must have been expanded. The handler is called from the event loop.
+    std::optional<Text> Run(const ToolRecord& record, EndHandler onEnd);
+    /// As `Run`, for a program whose end is of no interest.
+    static std::optional<Text> RunUnwatched(const ToolRecord& record);
+
+    bool IsBusy() const { return process_.has_value(); }
 
 private:
+    void PollAfter(int milliseconds);
+    void Poll();
+
     int pollMilliseconds_;
-    std::unique_ptr<ChildProcess> process_;
-    std::unique_ptr<KitTimer> timer_;
+    std::optional<ChildProcess> process_;
+    std::optional<KitTimer> timer_;
+    EndHandler onEnd_;
 };
+
+/// Where the output of a captured run goes.
+std::string PipeFilePath();
 
 } // namespace jarv

@@ -34,7 +34,7 @@ public:
     void ShowToolOptions();
 
 private:
-    bool RunCaptured(const ToolRecord& record);
+    bool Start(ToolRecord record);
     void RebuildMenu();
 
     EditorFrame& frame_;
@@ -43,8 +43,7 @@ private:
     std::vector<ToolRecord> tools_;
     Spawner spawner_;
     std::optional<std::string> capturedDirectory_; ///< Where the last captured run took place.
-    std::string lastCommand_;
-    std::optional<std::string> lastCommandDirectory_;
+    std::optional<ToolRecord> typedCommand_;       ///< What the command line dialog held last.
 };
 
 } // namespace jarv

@@ -39,6 +39,8 @@ public:
 
     /// A document's window is closing: whatever refers to it must let go.
     virtual void DetachDocument(DocumentWindow&) {}
+    /// The frame has taken this window off the screen.
+    virtual void OnClosedByFrame() {}
 
     /// The file that the selected line names, in a window that lists output.
     virtual std::string SelectedFileName() { return {}; }

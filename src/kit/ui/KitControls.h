@@ -98,6 +98,8 @@ public:
     explicit KitListBox(KitWindow& parent);
 
     void SetFont(const KitFont& font);
+    /// All the way to the left or to the right.
+    void ScrollSideways(bool toTheEnd);
 
     void OnDoubleClick(std::function<void()> handler);
     /// True consumes the key.

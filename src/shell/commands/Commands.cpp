@@ -19,6 +19,10 @@
 #include "macro/menu/MacroMenuCommands.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/Managers.h"
+#include "tools/commands/CompilerCommands.h"
+#include "tools/commands/FinderCommands.h"
+#include "tools/commands/ProjectCommands.h"
+#include "tools/commands/ToolCommands.h"
 
 namespace jarv {
 
@@ -45,6 +49,10 @@ void BindAllCommands(CommandTable& table, MainFrame& frame)
     BindSearchCommands(table, managers.searchEngine, managers.searchDialogs);
     BindKeyMacroCommands(table, managers.keyMacro);
     BindMacroMenuCommands(table, managers.macroMenu, managers.keyMacro);
+    BindFinderCommands(table, managers.outputWindows);
+    BindToolCommands(table, managers.toolManager, managers.outputWindows);
+    BindCompilerCommands(table, managers.compilerManager);
+    BindProjectCommands(table, managers.projectManager, managers.outputWindows);
 
     BindRecentFileCommands(table, managers.recentFiles);
     BindWindowCommands(table, frame);

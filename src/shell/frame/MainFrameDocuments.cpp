@@ -112,6 +112,7 @@ bool MainFrame::CloseWindow(MdiChildWindow& window, Remember remember)
     }
     GetStatusPanel().Clear();
     window.Destroy();
+    window.OnClosedByFrame();
     return true;
 }
 
@@ -119,6 +120,7 @@ void MainFrame::ForgetDocument(DocumentWindow& window, Remember remember)
 {
     for (MdiChildWindow* other : ChildWindows())
         other->DetachDocument(window);
+    managers_->compilerManager.DocumentClosed(window);
 
     const Document& document = window.GetDocument();
     if (document.File().HasName() && remember == Remember::AsRecentFile)

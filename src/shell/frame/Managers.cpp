@@ -11,7 +11,12 @@ Managers::Managers(MainFrame& frame, const std::string& programFile)
       toolBar(frame, statusPanel, [this](CommandId id) { commandContext.ExecuteCommand(id); }),
       recentFiles(frame.Menu(MenuName::File)),
       macroMenu(frame),
-      commandContext(frame, frame.Commands())
+      commandContext(frame, frame.Commands()),
+      outputWindows(frame),
+      toolVariables(frame, [this] { return projectManager.CurrentProject(); }),
+      toolManager(frame, outputWindows, toolVariables),
+      compilerManager(outputWindows, toolVariables),
+      projectManager(outputWindows, toolVariables)
 {
     toolBar.SetVisible(options.ToolBar);
     statusPanel.SetVisible(options.StatusBar);

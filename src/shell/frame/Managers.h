@@ -14,6 +14,11 @@
 #include "shell/frame/RecentFiles.h"
 #include "text/services/Options.h"
 #include "text/store/Clipboard.h"
+#include "tools/ToolManager.h"
+#include "tools/ToolVariables.h"
+#include "tools/compile/CompilerManager.h"
+#include "tools/compile/ProjectManager.h"
+#include "tools/output/OutputWindows.h"
 
 #include <optional>
 
@@ -42,6 +47,11 @@ struct Managers {
     KeyMacro keyMacro{commandContext};
     SearchEngine searchEngine;
     SearchDialogs searchDialogs;
+    OutputWindows outputWindows;
+    ToolVariables toolVariables;
+    ToolManager toolManager;
+    CompilerManager compilerManager;
+    ProjectManager projectManager;
     std::optional<OpenFileDialog> openDialog;
     std::optional<SaveAsFileDialog> saveAsDialog;
 };

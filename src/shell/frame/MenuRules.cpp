@@ -4,6 +4,7 @@
 #include "editor/view/MdiChildWindow.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/Managers.h"
+#include "text/files/Paths.h"
 #include "text/store/Document.h"
 
 namespace jarv {
@@ -55,7 +56,7 @@ void EditRules(const Popup& popup)
 void ViewRules(const Popup& popup)
 {
     using enum WindowKind;
-    const bool projectOpen = false;
+    const bool projectOpen = popup.managers.projectManager.IsOpen();
     popup.Check(ToolBarViewToggle, TheOptions->ToolBar);
     popup.Check(StatusBarViewToggle, TheOptions->StatusBar);
     popup.Enable(
@@ -79,10 +80,16 @@ void MacrosRules(const Popup& popup)
 
 void CompilerRules(const Popup& popup)
 {
-    popup.Enable({CompilerCompile}, popup.HasDocument());
+    popup.Enable({CompilerCompile}, popup.HasDocument() && !popup.managers.compilerManager.IsBusy());
 }
 
-void ProjectRules(const Popup&) {}
+void ProjectRules(const Popup& popup)
+{
+    const ProjectManager& project = popup.managers.projectManager;
+    const std::string name = EscapeMnemonics(ShortName(project.CurrentProject()));
+    popup.menu.SetText(MenuId(ProjectClose), project.IsOpen() ? "&Close\t'" + name + "'" : "&Close");
+    popup.Enable({ProjectMake, ProjectClose}, project.IsOpen() && !project.IsBusy());
+}
 
 void WindowRules(const Popup& popup)
 {

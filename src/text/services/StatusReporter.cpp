@@ -65,4 +65,11 @@ void ReportProgress(std::string_view text)
         TheStatusPanel->ReportProgress(text);
 }
 
+void ReportKept(std::string_view text)
+{
+    Report(text);
+    if (TheStatusPanel && TheStatusPanel->Message() == text)
+        TheStatusPanel->ShowStatusMessage(text, false);
+}
+
 } // namespace jarv

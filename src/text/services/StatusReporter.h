@@ -69,4 +69,7 @@ bool Refuse(const Message& message, const Arguments&... arguments)
 
 void ReportProgress(std::string_view text);
 
+/// Information that stays on the line until something replaces it.
+void ReportKept(std::string_view text);
+
 } // namespace jarv

@@ -14,6 +14,8 @@ namespace jarv {
 /// A list of output lines, each of which may lead to the file and the line that it names.
 class OutputWindow : public MdiChildWindow {
 public:
+    /// A longer line of a file is shown as several.
+    static constexpr int MaxLineLength = 255;
     /// The banner counts. One more line says that the limit was reached.
     static constexpr int MaxLines = 250;
 
@@ -25,11 +27,12 @@ public:
     bool AddLine(std::string_view text);
     void AddLines(std::initializer_list<std::string_view> lines);
     /// Adds as many lines of a file as fit. The names in them start from the directory.
+    /// False, after a line that says so, when the file cannot be opened.
     bool AddFile(const std::string& path, const std::string& directory);
     std::vector<std::string> Lines() const { return list_.Items(); }
 
     /// Shows the window as the option `DisplayMode` says, and gives it the focus.
-    void BringForward();
+    void ShowAndFocus();
 
     /// Starts afresh with lines that are about this document.
     void AttachDocument(DocumentWindow& window);
@@ -39,6 +42,7 @@ public:
     std::string SelectedFileName() override;
     void CopyToClipboard() override;
     void OnMdiActivate(bool active) override;
+    void OnClosedByFrame() override;
 
 protected:
     /// The selection has moved.
@@ -50,18 +54,25 @@ protected:
     std::string SelectedLine() const;
     DocumentWindow* Attached() const { return attached_; }
     const std::string& Directory() const { return directory_; }
+    bool OpenFileAtLine(std::string_view name, int lineNumber);
     /// Moves the cursor of the attached document to a line counted from 1.
     void MoveAttachedTo(int lineNumber);
 
 private:
     bool OnKey(const KeyEvent& event);
-    void ShowSelectedLine();
     void ShowSelectedIndex();
+    void ShowSelectedLine();
 
     KitListBox list_{*this};
     WindowPointer<DocumentWindow> attached_;
     std::string resultFile_;
     std::string directory_;
 };
+
+/// For a line in which no file can be found.
+inline constexpr std::string_view NoFileInLineText =
+    "The line selected does not contain a valid file name or line number.";
+/// Ends the output of a tool or a make.
+inline constexpr std::string_view CommandCompletedText = "Command has completed.";
 
 } // namespace jarv

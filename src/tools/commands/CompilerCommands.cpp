@@ -1,0 +1,80 @@
+#include "tools/commands/CompilerCommands.h"
+
+#include "editor/CommandContext.h"
+#include "editor/CommandTable.h"
+#include "editor/EditorFrame.h"
+#include "editor/view/DocumentWindow.h"
+#include "text/store/Document.h"
+#include "tools/compile/CompilerManager.h"
+#include "tools/output/CompilerOutputWindow.h"
+
+namespace jarv {
+namespace {
+
+bool CompilerCompile(CompilerManager& compiler, CommandContext& context)
+{
+    context.SuppressRefresh();
+    DocumentWindow* window = AsDocumentWindow(context.Frame().ActiveWindow());
+    if (compiler.IsBusy()) {
+        SoundBeep(Sound::Refusal);
+        return true;
+    }
+    if (!window) {
+        Refuse(Text::NoActiveDocument);
+        return true;
+    }
+
+    const DocumentFile& file = window->GetDocument().File();
+    if (!file.HasName() && !context.RunHandler(CommandId::FileSaveAs))
+        return false;
+    if (file.HasName())
+        compiler.CompileDocument(*window);
+    return true;
+}
+
+bool CompilerSetup(CompilerManager& compiler, CommandContext& context)
+{
+    compiler.ShowOptions(context.Frame().Window());
+    return true;
+}
+
+bool CompilerOutputView(CompilerManager& compiler, CommandContext& context)
+{
+    if (!context.ActivateWindowOfKind(WindowKind::CompilerOutput))
+        compiler.ShowResults();
+    context.SuppressRefresh();
+    return true;
+}
+
+bool CompilerOutputCopy(CompilerManager& compiler, CommandContext&)
+{
+    compiler.Output().CopyToClipboard();
+    return true;
+}
+
+bool CompilerOutputNext(CompilerManager& compiler, CommandContext&)
+{
+    compiler.Output().NextError();
+    return true;
+}
+
+bool CompilerOutputPrevious(CompilerManager& compiler, CommandContext&)
+{
+    compiler.Output().PreviousError();
+    return true;
+}
+
+} // namespace
+
+void BindCompilerCommands(CommandTable& table, CompilerManager& compiler)
+{
+    const auto bind = [&](CommandId id, auto handler) { table.Bind(id, std::bind_front(handler, std::ref(compiler))); };
+    bind(CommandId::CompilerCompile, CompilerCompile);
+    bind(CommandId::CompilerSetup, CompilerSetup);
+    bind(CommandId::CompilerOutputView, CompilerOutputView);
+    bind(CommandId::CompilerOutputCopy, CompilerOutputCopy);
+    bind(CommandId::CompilerOutputNext, CompilerOutputNext);
+    bind(CommandId::CompilerOutputPrevious, CompilerOutputPrevious);
+}
+
+} // namespace jarv

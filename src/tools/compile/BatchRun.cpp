@@ -1,0 +1,145 @@
+#include "tools/compile/BatchRun.h"
+
+#include "kit/system/FileSystem.h"
+#include "text/files/Paths.h"
+#include "text/services/Ascii.h"
+#include "tools/Programs.h"
+#include "tools/ShellText.h"
+#include "tools/output/OutputWindow.h"
+
+#include <utility>
+
+namespace jarv {
+namespace {
+
+constexpr int PollMilliseconds = 400;
+
+std::string OutcomeText(std::string_view noun, Severity outcome)
+{
+    const std::string_view how = outcome == Severity::Error     ? "with errors"
+                                 : outcome == Severity::Warning ? "with warnings"
+                                                                : "successfully";
+    return FormatMessageText("%s completed %s.", {noun, how});
+}
+
+ReportKind OutcomeSound(Severity outcome)
+{
+    return outcome == Severity::Error     ? ReportKind::Error
+           : outcome == Severity::Warning ? ReportKind::Warning
+                                          : ReportKind::Information;
+}
+
+} // namespace
+
+BatchFiles::BatchFiles(const std::string& subjectPath) : subject(FullPathName(subjectPath))
+{
+    const PathParts parts(subject);
+    directory = parts.dir;
+    baseName = parts.name;
+    errorFile = ToLower(baseName + ".ERR");
+}
+
+bool BatchFiles::WouldLoseSubject() const
+{
+    return SamePath(subject, ErrorPath()) || SamePath(subject, BatchPath());
+}
+
+BatchRun::BatchRun(const BatchStyle& style)
+    : style_(style), settings_(BatchSettings::Read(style.iniSection)), spawner_(PollMilliseconds)
+{
+}
+
+BatchRun::~BatchRun()
+{
+    settings_.Write(style_.iniSection);
+}
+
+bool BatchRun::Start(const BatchFiles& files, const ShellText& command, std::string_view runFileArgument,
+                     OutcomeHandler onEnd)
+{
+    if (files.WouldLoseSubject() || (settings_.writesBatchFile && !WriteBatchFile(files, command))) {
+        Report(Text::BatchFileFailed, ReportKind::HeldError, files.BatchPath());
+        return false;
+    }
+    RemoveFile(files.ErrorPath());
+
+    ToolRecord record = ToolRecord::ForCommandLine(BatchFileName);
+    if (!settings_.writesBatchFile)
+        record.arguments = RunFileCommand(files, runFileArgument);
+    record.directory = files.directory;
+    record.display = settings_.display;
+    record.captureOutput = false;
+    ReportKept(settings_.writesBatchFile ? command.Text() : record.arguments);
+
+    const auto failure = spawner_.Run(record, [this, files, onEnd = std::move(onEnd)](bool succeeded) {
+        failedSubject_ = succeeded ? "" : files.subject;
+        Judge(files, onEnd);
+    });
+    if (failure)
+        Report(*failure, style_.startFailure);
+    return !failure;
+}
+
+bool BatchRun::WriteBatchFile(const BatchFiles& files, ShellText command) const
+{
+    const std::string line = command.AddText(" > ").AddValue(files.errorFile).Text() + "\r\n";
+    return WriteFile(files.BatchPath(), settings_.debug ? line + "pause\r\n" : "@echo off \r\n" + line);
+}
+
+/// A run file that exists is a name; anything else is a command, as the user typed it.
+std::string BatchRun::RunFileCommand(const BatchFiles& files, std::string_view argument) const
+{
+    ShellText command;
+    std::string_view runFile = settings_.runFile;
+    if (runFile.starts_with(ErrorHelperPrefix)) {
+        command.AddText(ErrorHelperPrefix);
+        runFile.remove_prefix(ErrorHelperPrefix.size());
+    }
+    if (const auto path = LocateProgram(runFile, files.directory))
+        command.AddValue(*path);
+    else
+        command.AddText(runFile);
+    for (const std::string_view value : {argument, std::string_view(files.errorFile), std::string_view(files.baseName)})
+        command.AddText(" ").AddValue(value);
+    return command.Text();
+}
+
+void BatchRun::Judge(const BatchFiles& files, OutcomeHandler onOutcome)
+{
+    if (SamePath(files.subject, failedSubject_))
+        return onOutcome(Severity::Error);
+    scan_.emplace(files.ErrorPath());
+    scanTimer_.emplace(1, [this] { ContinueScan(); });
+    onOutcome_ = std::move(onOutcome);
+    ContinueScan();
+}
+
+void BatchRun::ContinueScan()
+{
+    const std::optional<Severity> outcome = scan_->Continue();
+    if (!outcome)
+        return;
+    scan_.reset();
+    scanTimer_.reset();
+    std::exchange(onOutcome_, nullptr)(*outcome);
+}
+
+void BatchRun::Present(OutputWindow& window, const BatchFiles& files, Severity outcome, bool bringForward,
+                       bool withSound) const
+{
+    window.StartAfresh();
+    if (!window.AddFile(files.ErrorPath(), files.directory)) {
+        window.AddLines({LoadFormattedMessage(Text::RunFailedLine1, style_.process),
+                         LoadMessage(Text::RunFailedLine2), LoadMessage(Text::RunFailedLine3)});
+        window.ShowAndFocus();
+        return Report(Text::ErrorFileOpenFailed, ReportKind::HeldError, files.errorFile);
+    }
+
+    const std::string text = OutcomeText(style_.noun, outcome);
+    window.AddLines({"", style_.listsOutcome ? text : CommandCompletedText});
+    if (bringForward)
+        window.ShowAndFocus();
+    Report(text, withSound ? OutcomeSound(outcome) : ReportKind::Information);
+}
+
+} // namespace jarv

@@ -1,0 +1,83 @@
+#include "tools/output/CompilerOutputWindow.h"
+
+#include "editor/EditorFrame.h"
+#include "editor/view/DocumentWindow.h"
+#include "text/services/StatusReporter.h"
+#include "text/store/Document.h"
+#include "tools/ErrorLineParser.h"
+
+namespace jarv {
+
+CompilerOutputWindow::CompilerOutputWindow(EditorFrame& frame)
+    : OutputWindow(frame, "Compiler Output", WindowKind::CompilerOutput)
+{
+}
+
+void CompilerOutputWindow::NextError()
+{
+    StepToError(List().Selection().value_or(-1), 1);
+}
+
+void CompilerOutputWindow::PreviousError()
+{
+    StepToError(List().Selection().value_or(0), -1);
+}
+
+void CompilerOutputWindow::StepToError(int from, int step)
+{
+    ErrorLineParser parser;
+    const int count = List().Count();
+    for (int index = from + step; index >= 0 && index < count; index += step) {
+        if (parser.Classify(List().ItemText(index)) != Severity::None) {
+            List().Select(index);
+            return OnSelect();
+        }
+    }
+
+    List().Select(step > 0 && count > 0 ? std::optional(count - 1) : std::nullopt);
+    OutputWindow::OnSelect();
+    if (parser.Classify(SelectedLine()) == Severity::None)
+        Refuse("No more errors.");
+}
+
+void CompilerOutputWindow::OnSelect()
+{
+    if (!Attached())
+        return;
+    if (const ErrorLine line = ParseSelectedLine(); line.lineNumber > 0 && line.otherFile.empty()) {
+        MoveAttachedTo(line.lineNumber);
+        if (Frame().ActiveWindow() != this && Frame().ActiveWindow() != Attached())
+            Attached()->BringForward();
+    }
+    OutputWindow::OnSelect();
+}
+
+bool CompilerOutputWindow::GotoLine()
+{
+    if (!Attached())
+        return false;
+
+    const ErrorLine line = ParseSelectedLine();
+    if (line.severity == Severity::None) {
+        const auto name = ErrorLineParser(Directory()).FindFileName(SelectedLine());
+        return name ? OpenOrRefuse(*name, 0) : Refuse("This line does not contain an error.");
+    }
+    if (line.lineNumber == 0 || line.otherFile.empty())
+        Attached()->BringForward();
+    else if (!OpenOrRefuse(line.otherFile, line.lineNumber))
+        return false;
+    OnSelect();
+    return true;
+}
+
+ErrorLine CompilerOutputWindow::ParseSelectedLine()
+{
+    return ErrorLineParser(Directory()).Parse(Attached()->GetDocument().File().Name(), SelectedLine());
+}
+
+bool CompilerOutputWindow::OpenOrRefuse(const std::string& name, int lineNumber)
+{
+    return OpenFileAtLine(name, lineNumber) || Refuse(Text::FileOpenFailed, name);
+}
+
+} // namespace jarv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/output/OutputWindow.h"
+
+namespace jarv {
+
+struct ErrorLine;
+
+/// The output of a compile. The compiled document is attached to it, and follows the selection from error to
+/// error.
+class CompilerOutputWindow : public OutputWindow {
+public:
+    explicit CompilerOutputWindow(EditorFrame& frame);
+
+    void NextError();
+    void PreviousError();
+
+private:
+    void OnSelect() override;
+    bool GotoLine() override;
+
+    void StepToError(int from, int step);
+    ErrorLine ParseSelectedLine();
+    bool OpenOrRefuse(const std::string& name, int lineNumber);
+};
+
+} // namespace jarv
