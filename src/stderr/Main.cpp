@@ -40,7 +40,8 @@ std::string Literal(std::string_view argument)
 void BecomeCommandProcessor(const std::string& command)
 {
     std::error_code unknown;
-    const auto processor = std::filesystem::read_symlink("/proc/self/exe", unknown).replace_filename("JarvDOS.PIF");
+    const auto processor =
+        std::filesystem::read_symlink("/proc/self/exe", unknown).replace_filename("JarvDOS.PIF");
     if (!unknown)
         execl(processor.c_str(), processor.c_str(), "/C", command.c_str(), nullptr);
     execl("/bin/sh", "sh", "-c", "--", command.c_str(), nullptr);

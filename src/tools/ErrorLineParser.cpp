@@ -21,7 +21,8 @@ constexpr std::string_view LineNumberPattern = "[ \t(:]+[0-9:]+(([ \t):,]+[^0-9]
 template <typename Test>
 bool Occurs(std::string_view line, std::string_view text, Test passes)
 {
-    for (std::size_t from = 0, found; (found = FindTextNoCase(line.substr(from), text)) != npos; from += found + 1) {
+    for (std::size_t from = 0, found; (found = FindTextNoCase(line.substr(from), text)) != npos;
+         from += found + 1) {
         if (passes(from + found))
             return true;
     }
@@ -39,7 +40,9 @@ bool HasWord(std::string_view line, std::string_view word)
 
 bool HasFileName(std::string_view line, std::string_view name)
 {
-    const auto joins = [&](std::size_t i) { return i < line.size() && (IsWordCharacter(line[i]) || line[i] == '-'); };
+    const auto joins = [&](std::size_t i) {
+        return i < line.size() && (IsWordCharacter(line[i]) || line[i] == '-');
+    };
     return Occurs(line, name, [&](std::size_t start) {
         const std::size_t end = start + name.size();
         const bool hasPrefix = start > 0 && (joins(start - 1) || line[start - 1] == '.');

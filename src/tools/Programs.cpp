@@ -22,7 +22,8 @@ bool HasExtension(std::string_view path, std::string_view extension)
 std::optional<std::string> LocateProgram(std::string_view name, const std::string& directory)
 {
     const DirectoryGuard guard(directory);
-    return HasExtension(name, ".BAT") ? SearchPath(name, GetEnvironment("PATH").value_or("")) : FindProgram(name);
+    return HasExtension(name, ".BAT") ? SearchPath(name, GetEnvironment("PATH").value_or(""))
+                                      : FindProgram(name);
 }
 
 void PutProgramDirectoryOnPath()
@@ -50,7 +51,8 @@ bool IsDosProgram(const std::string& path)
         return relocationTable < header.size();
     }
 
-    return start.starts_with("\177ELF") || start.starts_with("#!") || HasExtension(path, ".BAT") || HasExtension(path, ".COM");
+    return start.starts_with("\177ELF") || start.starts_with("#!") || HasExtension(path, ".BAT") ||
+           HasExtension(path, ".COM");
 }
 
 } // namespace jarv

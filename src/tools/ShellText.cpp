@@ -98,7 +98,8 @@ void ShellText::Follow(char c)
         escaping_ = true;
     else if (opensSubstitution)
         contexts_.push_back(Context::Parentheses);
-    else if ((c == '`' && Current() == Context::Backquotes) || (c == '"' && Current() == Context::DoubleQuotes))
+    else if ((c == '`' && Current() == Context::Backquotes) ||
+             (c == '"' && Current() == Context::DoubleQuotes))
         contexts_.pop_back();
     else if (c == '`')
         contexts_.push_back(Context::Backquotes);

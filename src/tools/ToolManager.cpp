@@ -26,7 +26,11 @@ constexpr int PollMilliseconds = 350;
 } // namespace
 
 ToolManager::ToolManager(EditorFrame& frame, OutputWindows& windows, const ToolVariables& variables)
-    : frame_(frame), windows_(windows), variables_(variables), tools_(ReadToolsFile()), spawner_(PollMilliseconds)
+    : frame_(frame),
+      windows_(windows),
+      variables_(variables),
+      tools_(ReadToolsFile()),
+      spawner_(PollMilliseconds)
 {
     PutProgramDirectoryOnPath();
     RebuildMenu();
@@ -127,7 +131,8 @@ void ToolManager::RebuildMenu()
     if (!tools_.empty())
         items.emplace_back();
     for (int n = 0; n < std::ssize(tools_) && n < MaxTools; ++n)
-        items.push_back({MenuId(NthCommand(CommandId::ToolsExecute1, n)), tools_[static_cast<std::size_t>(n)].menuText});
+        items.push_back(
+            {MenuId(NthCommand(CommandId::ToolsExecute1, n)), tools_[static_cast<std::size_t>(n)].menuText});
     menu.SetItems(items);
 }
 

@@ -109,7 +109,8 @@ Start Spawn(ProcessRequest request, Parent parent)
         const pid_t grandchild = parent == Parent::System ? fork() : 0;
         if (grandchild > 0)
             _exit(0);
-        const StartResult failure = grandchild == 0 ? BecomeProgram(request, arguments.data()) : ResultOf(errno);
+        const StartResult failure =
+            grandchild == 0 ? BecomeProgram(request, arguments.data()) : ResultOf(errno);
         _exit(write(report[1], &failure, sizeof failure) < 0 ? UnknownFailure : 0);
     }
 

@@ -27,7 +27,7 @@ bool MacroExecuteScript(const ScriptServices& editor, std::string& lastCommandLi
     const std::string commandLine = lastCommandLine;
     const bool clean = EditorScriptInterpreter(editor).Run(editor.tools.Variables().Expand(commandLine));
     if (!clean && !TheApplication->IsQuitting()) {
-        editor.output.Standard().BringForward();
+        editor.output.Standard().ShowAndFocus();
         Report(Text::ScriptFailed, ReportKind::HeldError, commandLine);
     }
     return true;

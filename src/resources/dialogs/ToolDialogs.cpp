@@ -69,18 +69,18 @@ DialogLayout CompilerOptionsLayout()
 
 DialogLayout ProjectOptionsLayout()
 {
-    const Items buttons = {DefaultButton(BatchOptionsControl::Update, "&Update"), CancelButton(), HelpButton(), Stretch()};
-    return {3400, "Project Options", Row({Stack({BatchSettingsGroups(), BatchCommandLine()}), Stack(buttons)})};
+    const Items buttons = {DefaultButton(BatchOptionsControl::Update, "&Update"), CancelButton(),
+                           HelpButton(), Stretch()};
+    return {3400, "Project Options",
+            Row({Stack({BatchSettingsGroups(), BatchCommandLine()}), Stack(buttons)})};
 }
 
 DialogLayout ToolOptionsLayout()
 {
     namespace id = ToolOptionsControl;
     const Items texts = {
-        Label("&Program:"), Edit(id::Program, 44),
-        Label("&Menu text:"), Edit(id::MenuText, 44),
-        Label("Ar&guments:"), Edit(id::Arguments, 44),
-        Label("Working director&y:"), Edit(id::Directory, 44),
+        Label("&Program:"),   Edit(id::Program, 44),   Label("&Menu text:"),         Edit(id::MenuText, 44),
+        Label("Ar&guments:"), Edit(id::Arguments, 44), Label("Working director&y:"), Edit(id::Directory, 44),
     };
     const Items kinds = {
         RadioButton(id::Dos, "DO&S"),
@@ -122,9 +122,8 @@ DialogLayout ProgramArgumentsLayout()
 {
     namespace id = ProgramArgumentsControl;
     const Items fields = {
-        Label("Program:"), Label(id::Program, "", 44),
-        Label("&Arguments:"), Edit(id::Arguments, 44),
-        Label("&Directory:"), Edit(id::Directory, 44),
+        Label("Program:"),       Label(id::Program, "", 44), Label("&Arguments:"),
+        Edit(id::Arguments, 44), Label("&Directory:"),       Edit(id::Directory, 44),
     };
     const Items buttons = {Stretch(), DefaultButton(id::Run, "&Run"), CancelButton(), HelpButton()};
     return {1800, "Program Arguments", Stack({Grid(2, fields), Row(buttons)})};
@@ -134,11 +133,11 @@ DialogLayout DosCommandLayout()
 {
     namespace id = DosCommandControl;
     const Items fields = {
-        Label("Program:"), Label(id::Program, "", 44),
-        Label("&Arguments:"), ComboBox(id::Arguments, 44),
-        Label("&Directory:"), ComboBox(id::Directory, 44),
+        Label("Program:"),           Label(id::Program, "", 44), Label("&Arguments:"),
+        ComboBox(id::Arguments, 44), Label("&Directory:"),       ComboBox(id::Directory, 44),
     };
-    const Items buttons = {Stretch(), DefaultButton(id::Run, "&Run"), Button(id::Find, "&Find..."), CancelButton(), HelpButton()};
+    const Items buttons = {Stretch(), DefaultButton(id::Run, "&Run"), Button(id::Find, "&Find..."),
+                           CancelButton(), HelpButton()};
     return {3000, "DOS Command Line", Stack({Grid(2, fields), Row(buttons)})};
 }
 

@@ -68,7 +68,9 @@ bool CompilerOutputPrevious(CompilerManager& compiler, CommandContext&)
 
 void BindCompilerCommands(CommandTable& table, CompilerManager& compiler)
 {
-    const auto bind = [&](CommandId id, auto handler) { table.Bind(id, std::bind_front(handler, std::ref(compiler))); };
+    const auto bind = [&](CommandId id, auto handler) {
+        table.Bind(id, std::bind_front(handler, std::ref(compiler)));
+    };
     bind(CommandId::CompilerCompile, CompilerCompile);
     bind(CommandId::CompilerSetup, CompilerSetup);
     bind(CommandId::CompilerOutputView, CompilerOutputView);

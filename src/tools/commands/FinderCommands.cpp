@@ -54,8 +54,8 @@ private:
 
     const Document& document_;
     /// One for each pattern, so that all stay compiled.
-    std::array<RegexMatcher, Patterns.size()> matchers_{RegexMatcher(CaseMode::Ignore), RegexMatcher(CaseMode::Ignore),
-                                                        RegexMatcher(CaseMode::Ignore)};
+    std::array<RegexMatcher, Patterns.size()> matchers_{
+        RegexMatcher(CaseMode::Ignore), RegexMatcher(CaseMode::Ignore), RegexMatcher(CaseMode::Ignore)};
 };
 
 /// A search that starts on one of these passes over it.
@@ -146,7 +146,8 @@ bool FileOpenInLine(CommandContext& context)
 void BindFinderCommands(CommandTable& table, OutputWindows& windows)
 {
     const auto hits = std::make_shared<LastHits>();
-    table.Bind(CommandId::FunctionFindNext, [hits](CommandContext& context) { return FindFunction(context, *hits, 1); });
+    table.Bind(CommandId::FunctionFindNext,
+               [hits](CommandContext& context) { return FindFunction(context, *hits, 1); });
     table.Bind(CommandId::FunctionFindPrevious,
                [hits](CommandContext& context) { return FindFunction(context, *hits, -1); });
     table.Bind(CommandId::FunctionFindAll, std::bind_front(FunctionFindAll, std::ref(windows)));

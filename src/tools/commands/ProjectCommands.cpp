@@ -39,7 +39,8 @@ bool ProjectSetup(ProjectManager& project, CommandContext& context)
 
 bool ProjectCurrent(ProjectManager& project, CommandContext&)
 {
-    Report(project.IsOpen() ? "Current project is '" + project.CurrentProject() + "'" : "No project currently open");
+    Report(project.IsOpen() ? "Current project is '" + project.CurrentProject() + "'"
+                            : "No project currently open");
     return true;
 }
 
@@ -67,7 +68,9 @@ bool NotYetImplemented(CommandContext&)
 
 void BindProjectCommands(CommandTable& table, ProjectManager& project, OutputWindows& windows)
 {
-    const auto bind = [&](CommandId id, auto handler) { table.Bind(id, std::bind_front(handler, std::ref(project))); };
+    const auto bind = [&](CommandId id, auto handler) {
+        table.Bind(id, std::bind_front(handler, std::ref(project)));
+    };
     bind(CommandId::ProjectMake, ProjectMake);
     bind(CommandId::ProjectOpen, ProjectOpen);
     bind(CommandId::ProjectClose, ProjectClose);
@@ -75,7 +78,8 @@ void BindProjectCommands(CommandTable& table, ProjectManager& project, OutputWin
     bind(CommandId::ProjectCurrent, ProjectCurrent);
     bind(CommandId::ProjectOutputView, ProjectOutputView);
     table.Bind(CommandId::ProjectOutputCopy, std::bind_front(ProjectOutputCopy, std::ref(windows)));
-    for (const CommandId id : {CommandId::ProjectMakeAll, CommandId::ProjectDisplay, CommandId::ProjectExecute})
+    for (const CommandId id :
+         {CommandId::ProjectMakeAll, CommandId::ProjectDisplay, CommandId::ProjectExecute})
         table.Bind(id, NotYetImplemented);
 }
 

@@ -99,7 +99,8 @@ std::string BatchRun::RunFileCommand(const BatchFiles& files, std::string_view a
         command.AddValue(*path);
     else
         command.AddText(runFile);
-    for (const std::string_view value : {argument, std::string_view(files.errorFile), std::string_view(files.baseName)})
+    for (const std::string_view value :
+         {argument, std::string_view(files.errorFile), std::string_view(files.baseName)})
         command.AddText(" ").AddValue(value);
     return command.Text();
 }

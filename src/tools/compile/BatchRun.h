@@ -32,9 +32,9 @@ struct BatchFiles {
 /// What a compile and a make say differently.
 struct BatchStyle {
     std::string_view iniSection;
-    std::string_view noun;      ///< Starts the report of the outcome.
-    std::string_view process;   ///< What has failed when there is no error file.
-    bool listsOutcome;          ///< The outcome is also the last line of the output window.
+    std::string_view noun;    ///< Starts the report of the outcome.
+    std::string_view process; ///< What has failed when there is no error file.
+    bool listsOutcome;        ///< The outcome is also the last line of the output window.
     ReportKind startFailure;
 };
 

@@ -63,7 +63,8 @@ std::optional<std::string> CompileCommands::Store(std::string_view line, std::op
     const std::size_t dot = command->sample.find('.');
     const std::string extension = dot == std::string::npos ? "" : command->sample.substr(dot + 1);
     if (const auto rival = Find(extension); rival && rival != index)
-        return LoadFormattedMessage(Text::CompileExtensionExists, extension.empty() ? "   " : ToUpper(extension));
+        return LoadFormattedMessage(Text::CompileExtensionExists,
+                                    extension.empty() ? "   " : ToUpper(extension));
 
     (index ? slots_[*index] : slots_.emplace_back()) = {extension, command->format};
     return std::nullopt;
@@ -76,7 +77,8 @@ void CompileCommands::Delete(int index)
 
 std::optional<int> CompileCommands::Find(std::string_view extension) const
 {
-    const auto slot = std::ranges::find_if(slots_, [&](const Slot& each) { return EqualsNoCase(each.extension, extension); });
+    const auto slot = std::ranges::find_if(
+        slots_, [&](const Slot& each) { return EqualsNoCase(each.extension, extension); });
     return slot == slots_.end() ? std::nullopt : std::optional(static_cast<int>(slot - slots_.begin()));
 }
 

@@ -20,7 +20,10 @@ constexpr BatchStyle Style{.iniSection = "Compiler",
 } // namespace
 
 CompilerManager::CompilerManager(OutputWindows& windows, const ToolVariables& variables)
-    : windows_(windows), variables_(variables), run_(Style), commands_(CompileCommands::Read(Style.iniSection))
+    : windows_(windows),
+      variables_(variables),
+      run_(Style),
+      commands_(CompileCommands::Read(Style.iniSection))
 {
 }
 

@@ -23,10 +23,13 @@ constexpr std::string_view ProjectFilters =
 } // namespace
 
 ProjectManager::ProjectManager(OutputWindows& windows, const ToolVariables& variables)
-    : windows_(windows), variables_(variables), run_(Style),
+    : windows_(windows),
+      variables_(variables),
+      run_(Style),
       command_{.format = TheIniFile->ReadString(Style.iniSection, "Command", "MAKE -f %s"),
                .sample = TheIniFile->ReadString(Style.iniSection, "FileName", "SAMPLE.MAK")},
-      path_(TheIniFile->ReadString(Style.iniSection, "Current")), open_(!path_.empty())
+      path_(TheIniFile->ReadString(Style.iniSection, "Current")),
+      open_(!path_.empty())
 {
 }
 

@@ -38,7 +38,9 @@ void BatchOptionsDialog::ShowChosenMode()
     if (runFile_.IsEnabled())
         keptRunFile_ = runFile_.GetText();
     const bool jarvFile = UsesJarvFile();
-    runFile_.SetText(jarvFile ? BatchFileName : keptRunFile_ == BatchFileName ? std::string_view() : keptRunFile_);
+    runFile_.SetText(jarvFile                        ? BatchFileName
+                     : keptRunFile_ == BatchFileName ? std::string_view()
+                                                     : keptRunFile_);
     runFile_.SetEnabled(!jarvFile);
     debug_.SetEnabled(jarvFile);
     commandLine_.SetEnabled(jarvFile);
@@ -92,7 +94,8 @@ bool BatchOptionsDialog::CheckProgram(KitEdit& field)
 
     SoundBeep(Sound::Error);
     const std::string question = FormatMessageText(AskProgramCorrect, {ShortName(program)});
-    return ShowMessageBoxOwned(*this, question, ErrorCaption, MessageStyle::YesNo) == Answer::Yes || Reject(field);
+    return ShowMessageBoxOwned(*this, question, ErrorCaption, MessageStyle::YesNo) == Answer::Yes ||
+           Reject(field);
 }
 
 bool BatchOptionsDialog::StoreSettings()
@@ -107,7 +110,8 @@ bool BatchOptionsDialog::StoreSettings()
     settings_.writesBatchFile = UsesJarvFile();
     settings_.display = display_.Get();
 
-    const bool unseen = settings_.display == RunDisplay::Hidden || settings_.display == RunDisplay::MinimizedInactive;
+    const bool unseen =
+        settings_.display == RunDisplay::Hidden || settings_.display == RunDisplay::MinimizedInactive;
     if (!settings_.debug || !unseen)
         return true;
     settings_.display = RunDisplay::Maximized;

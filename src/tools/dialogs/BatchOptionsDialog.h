@@ -11,7 +11,8 @@ struct BatchSettings;
 /// What the Compiler Options and the Project Options have in common: the batch settings and a command line.
 class BatchOptionsDialog : public DialogBase {
 protected:
-    BatchOptionsDialog(KitWindow& parent, const DialogLayout& layout, HelpNumber helpNumber, BatchSettings& settings);
+    BatchOptionsDialog(KitWindow& parent, const DialogLayout& layout, HelpNumber helpNumber,
+                       BatchSettings& settings);
 
     /// Sets the controls to the chosen mode. The last thing that a constructor does.
     void ShowChosenMode();

@@ -5,8 +5,10 @@
 
 namespace jarv {
 
-CompilerOptionsDialog::CompilerOptionsDialog(KitWindow& parent, BatchSettings& settings, CompileCommands& commands)
-    : BatchOptionsDialog(parent, CompilerOptionsLayout(), HelpNumber::CompilerOptions, settings), commands_(commands)
+CompilerOptionsDialog::CompilerOptionsDialog(KitWindow& parent, BatchSettings& settings,
+                                             CompileCommands& commands)
+    : BatchOptionsDialog(parent, CompilerOptionsLayout(), HelpNumber::CompilerOptions, settings),
+      commands_(commands)
 {
     list_.SetItems(commands.DisplayTexts());
     list_.OnSelect([this] { OnSelect(); });

@@ -5,8 +5,11 @@
 namespace jarv {
 
 DisplayButtons::DisplayButtons(KitResourceDialog& dialog, RunDisplay minimized)
-    : minimizedValue_(minimized), normal_(dialog, RunControl::Normal), hidden_(dialog, RunControl::Hidden),
-      minimized_(dialog, RunControl::Minimized), maximized_(dialog, RunControl::Maximized)
+    : minimizedValue_(minimized),
+      normal_(dialog, RunControl::Normal),
+      hidden_(dialog, RunControl::Hidden),
+      minimized_(dialog, RunControl::Minimized),
+      maximized_(dialog, RunControl::Maximized)
 {
 }
 

@@ -9,7 +9,8 @@ namespace jarv {
 
 ProjectOptionsDialog::ProjectOptionsDialog(KitWindow& parent, BatchSettings& settings, SampleCommand& command,
                                            const ToolVariables& variables)
-    : BatchOptionsDialog(parent, ProjectOptionsLayout(), HelpNumber::ProjectOptions, settings), command_(command),
+    : BatchOptionsDialog(parent, ProjectOptionsLayout(), HelpNumber::ProjectOptions, settings),
+      command_(command),
       variables_(variables)
 {
     OnClick(BatchOptionsControl::Update, [this] { OnUpdate(); });

@@ -7,7 +7,8 @@
 
 namespace jarv {
 
-std::optional<std::string> AskForExistingFile(KitWindow& parent, std::string_view title, std::string_view filters)
+std::optional<std::string> AskForExistingFile(KitWindow& parent, std::string_view title,
+                                              std::string_view filters)
 {
     return OpenFileDialog(parent, title, filters).Run();
 }

@@ -59,7 +59,10 @@ void ToolOptionsDialog::OnSelect()
     if (!index)
         return;
     const ToolRecord& tool = tools_[*index];
-    (tool.kind == ToolKind::Dos ? dos_ : tool.kind == ToolKind::CommandLine ? commandLine_ : windows_).SetChecked(true);
+    (tool.kind == ToolKind::Dos           ? dos_
+     : tool.kind == ToolKind::CommandLine ? commandLine_
+                                          : windows_)
+        .SetChecked(true);
     display_.Set(tool.display);
     captureOutput_.SetChecked(tool.captureOutput);
     captureErrors_.SetChecked(tool.captureErrors);
@@ -96,7 +99,8 @@ void ToolOptionsDialog::OnAdd()
     if (!Validate(tool))
         return;
 
-    if (const auto old = std::ranges::find(tools_, tool.menuText, &ToolRecord::menuText); old != tools_.end()) {
+    if (const auto old = std::ranges::find(tools_, tool.menuText, &ToolRecord::menuText);
+        old != tools_.end()) {
         const std::string question = LoadFormattedMessage(Text::AskReplaceTool, tool.menuText);
         if (ShowMessageBoxOwned(*this, question, ApplicationTitle, MessageStyle::YesNo) != Answer::Yes)
             return;
