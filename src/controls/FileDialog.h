@@ -23,12 +23,13 @@ protected:
     ~FileDialog() = default;
 
     /// Complete paths; none when cancelled.
-    std::vector<std::string> Run(FileRequest::Kind kind, std::string_view proposedName);
+    std::vector<std::string> Run(FileRequest::Kind kind, std::string_view proposedName = {});
 
 private:
     KitWindow& owner_;
     std::string title_;
     std::string directory_;
+    std::string pattern_;
     std::vector<FileFilter> filters_;
 };
 

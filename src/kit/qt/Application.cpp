@@ -42,14 +42,6 @@ bool IsKeyEvent(const QEvent& event)
     return type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
 
-void AnnouncePress(const QWidget& widget)
-{
-    for (const auto& window : WindowsAround(&widget)) {
-        if (window)
-            window->OnPressWithin();
-    }
-}
-
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -124,7 +116,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
         if (keys.Route(static_cast<QKeyEvent&>(*event)) || !guard)
             return true;
     } else if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
-        AnnouncePress(static_cast<QWidget&>(*receiver));
+        Enter(static_cast<QWidget&>(*receiver));
     }
     return QApplication::notify(receiver, event);
 }

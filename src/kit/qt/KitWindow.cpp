@@ -47,6 +47,21 @@ std::vector<QPointer<KitWindow::Impl>> qt::WindowsAround(const QWidget* widget)
     return windows;
 }
 
+void qt::Enter(const QWidget& widget)
+{
+    for (const auto& window : WindowsAround(&widget)) {
+        if (window)
+            window->OnEntered();
+    }
+}
+
+ShowMode qt::ShowModeOf(const QWidget& window)
+{
+    if (window.isMinimized())
+        return ShowMode::Minimized;
+    return window.isMaximized() ? ShowMode::Maximized : ShowMode::Normal;
+}
+
 void qt::ExpireWindowsIn(const QWidget& widget)
 {
     for (const auto& [key, window] : AllWindows) {
@@ -88,6 +103,7 @@ void KitWindow::SetFocus()
     if (!impl_->IsAlive())
         return;
     QWidget& widget = *impl_->widget;
+    qt::Enter(widget);
     if (!widget.isWindow())
         widget.setFocus();
     qt::App().MoveKeyboardTo(*widget.window());

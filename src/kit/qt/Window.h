@@ -20,8 +20,8 @@ struct KitWindow::Impl : QObject {
     /// False once the window is closed for good. Its virtual functions must not be called from then on.
     bool IsAlive() const { return lifetime != nullptr; }
 
-    /// A mouse button went down in this window, or in one that it holds.
-    virtual void OnPressWithin() {}
+    /// This window, or one that it holds, is being clicked or given the focus.
+    virtual void OnEntered() {}
 
     QPointer<QWidget> widget;
     /// The part that is painted and clicked, where that is not the whole.
@@ -38,6 +38,11 @@ namespace qt {
 
 /// The living windows that hold a widget, from the inside out, as far as its top-level window.
 std::vector<QPointer<KitWindow::Impl>> WindowsAround(const QWidget* widget);
+
+/// Tells the windows around a widget that it is being clicked or given the focus.
+void Enter(const QWidget& widget);
+
+ShowMode ShowModeOf(const QWidget& window);
 
 /// Closes for good the window of this widget and all windows in it.
 void ExpireWindowsIn(const QWidget& widget);

@@ -23,7 +23,16 @@ enum class TextEncoding {
     Document ///< Windows-1252, like the text of a document.
 };
 
-class KitStatic : public KitWindow {
+class KitControl : public KitWindow {
+public:
+    /// Sees each key that is pressed before the dialog does, Tab and mnemonics included; true consumes it.
+    void OnKey(std::function<bool(const KeyEvent&)> handler);
+
+protected:
+    using KitWindow::KitWindow;
+};
+
+class KitStatic : public KitControl {
 public:
     KitStatic(KitResourceDialog& dialog, int id);
 
@@ -31,7 +40,7 @@ public:
     void SetText(std::string_view text);
 };
 
-class KitButton : public KitWindow {
+class KitButton : public KitControl {
 public:
     KitButton(KitResourceDialog& dialog, int id);
 
@@ -51,7 +60,7 @@ public:
 using KitRadioButton = KitCheckBox;
 
 /// An edit field, a number field or a text area. Line ends are LF.
-class KitEdit : public KitWindow {
+class KitEdit : public KitControl {
 public:
     KitEdit(KitResourceDialog& dialog, int id, TextEncoding encoding = TextEncoding::Names);
 
@@ -66,12 +75,10 @@ public:
     void SelectAll();
 
     void OnChange(std::function<void()> handler);
-    /// Sees each key before the dialog does, Tab and mnemonics included; true consumes it.
-    void OnKey(std::function<bool(const KeyEvent&)> handler);
 };
 
 /// What list boxes and combo boxes have in common: a list of texts, in the order given.
-class KitItemList : public KitWindow {
+class KitItemList : public KitControl {
 public:
     int Count() const;
     std::string ItemText(int index) const;
@@ -88,7 +95,7 @@ public:
     void OnSelect(std::function<void()> handler);
 
 protected:
-    using KitWindow::KitWindow;
+    using KitControl::KitControl;
 };
 
 class KitListBox : public KitItemList {
@@ -102,8 +109,6 @@ public:
     void ScrollSideways(bool toTheEnd);
 
     void OnDoubleClick(std::function<void()> handler);
-    /// True consumes the key.
-    void OnKey(std::function<bool(const KeyEvent&)> handler);
     /// Leaves the painting of each item to the handler.
     void
     OnDrawItem(std::function<void(KitCanvas&, const Rect&, int index, bool selected, bool focused)> handler);
@@ -119,6 +124,7 @@ public:
     void SelectAll();
 
     void OnEditChange(std::function<void()> handler);
+    /// Also called when the dialog ends while the box has the focus.
     void OnFocusLost(std::function<void()> handler);
 };
 

@@ -51,11 +51,13 @@ public:
     std::vector<KitMdiChild*> Children() const;
     /// Stays the same while a dialog or another program has the keyboard.
     KitMdiChild* ActiveChild() const;
+    /// Puts the active child behind all others.
     void ActivateNext();
+    /// Brings the hindmost child forward.
     void ActivatePrevious();
     void Arrange(Arrangement arrangement);
 
-    /// True lets the frame close.
+    /// True lets the frame close, and the program quit.
     virtual bool OnClose() { return true; }
     /// An item of the menu bar was chosen.
     virtual void OnCommand(int /*id*/) {}

@@ -57,7 +57,7 @@ public:
     virtual void OnMouseLeave() {}
 
     /// A Windows-1252 character from a key that the key filter let pass. Ctrl+letter is its control
-    /// character.
+    /// character. Shift is never among the modifiers.
     virtual void OnChar(char, Modifiers) {}
 };
 

@@ -1,0 +1,187 @@
+#include "kit/qt/Workspace.h"
+
+#include "kit/qt/Application.h"
+#include "kit/qt/Arrangement.h"
+#include "kit/qt/Window.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace jarv::qt {
+namespace {
+
+bool IsMinimized(const KitMdiChild* child)
+{
+    return SubWindow(*child).isMinimized();
+}
+
+} // namespace
+
+QMdiSubWindow& SubWindow(const KitMdiChild& child)
+{
+    return static_cast<QMdiSubWindow&>(*child.Native().widget);
+}
+
+Workspace::Workspace(QWidget* parent, std::function<void()> changed) : QMdiArea(parent), changed_(std::move(changed))
+{
+    connect(this, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow* window) {
+        if (window && active_ && window != &SubWindow(*active_))
+            EnforceLater();
+    });
+}
+
+void Workspace::Adopt(std::unique_ptr<KitMdiChild> child)
+{
+    children_.push_back(std::move(child));
+}
+
+void Workspace::Destroy(KitMdiChild& child)
+{
+    std::erase(stacking_, &child);
+    if (active_ == &child)
+        ChangeActive(stacking_.empty() ? nullptr : stacking_.front());
+
+    QMdiSubWindow& window = SubWindow(child);
+    ExpireWindowsIn(window);
+    window.hide();
+    removeSubWindow(&window);
+
+    const auto owner = std::ranges::find(children_, &child, &std::unique_ptr<KitMdiChild>::get);
+    if (owner != children_.end()) {
+        App().FreeLater(std::move(*owner));
+        children_.erase(owner);
+    }
+    Enforce();
+}
+
+void Workspace::DestroyAll()
+{
+    active_ = nullptr;
+    stacking_.clear();
+    while (!children_.empty())
+        Destroy(*children_.back());
+    App().FreeWindows();
+}
+
+std::vector<KitMdiChild*> Workspace::Children() const
+{
+    std::vector<KitMdiChild*> children;
+    for (const auto& child : children_)
+        children.push_back(child.get());
+    return children;
+}
+
+void Workspace::Show(KitMdiChild& child, ShowMode mode)
+{
+    const QScopedValueRollback showing(showing_, true);
+    QMdiSubWindow& window = SubWindow(child);
+    Reveal(child);
+    if (mode == ShowMode::NoActivate && active_)
+        return Enforce();
+
+    // Qt passes the maximized state on to the child that becomes active, so the mode must come after that.
+    setActiveSubWindow(&window);
+    if (mode == ShowMode::Maximized)
+        window.showMaximized();
+    else if (mode == ShowMode::Minimized)
+        window.showMinimized();
+    else
+        window.showNormal();
+    Activate(child);
+}
+
+void Workspace::Activate(KitMdiChild& child)
+{
+    Reveal(child);
+    std::erase(stacking_, &child);
+    stacking_.insert(stacking_.begin(), &child);
+    ChangeActive(&child);
+}
+
+void Workspace::ActivateNext()
+{
+    if (stacking_.size() < 2)
+        return;
+    std::ranges::rotate(stacking_, stacking_.begin() + 1);
+    SubWindow(*stacking_.back()).lower();
+    ChangeActive(stacking_.front());
+}
+
+void Workspace::ActivatePrevious()
+{
+    if (!stacking_.empty())
+        Activate(*stacking_.back());
+}
+
+void Workspace::Arrange(KitMdiFrame::Arrangement arrangement)
+{
+    std::vector<QMdiSubWindow*> windows;
+    for (const KitMdiChild* child : stacking_) {
+        if (IsMinimized(child) == (arrangement == KitMdiFrame::Arrangement::Icons))
+            windows.push_back(&SubWindow(*child));
+    }
+    ArrangeWindows(windows, viewport()->rect(), arrangement);
+    Enforce();
+}
+
+/// Keys must not go on into a window that the user has put out of sight.
+void Workspace::OnShowModeChanged(KitMdiChild& child)
+{
+    changed_();
+    if (showing_ || &child != active_ || !IsMinimized(&child))
+        return;
+    child.Post([this] {
+        const auto next = std::ranges::find_if_not(stacking_, IsMinimized);
+        if (next != stacking_.end())
+            Activate(**next);
+    });
+}
+
+void Workspace::showEvent(QShowEvent* event)
+{
+    QMdiArea::showEvent(event);
+    EnforceLater();
+}
+
+void Workspace::Reveal(KitMdiChild& child)
+{
+    if (std::ranges::find(stacking_, &child) != stacking_.end())
+        return;
+    QMdiSubWindow& window = SubWindow(child);
+    if (!window.testAttribute(Qt::WA_Resized)) {
+        const QRect room = isVisible() ? viewport()->rect() : this->window()->rect();
+        window.setGeometry(CascadePlace(room, static_cast<int>(stacking_.size())));
+    }
+    stacking_.push_back(&child);
+    window.show();
+}
+
+void Workspace::ChangeActive(KitMdiChild* child)
+{
+    KitMdiChild* previous = std::exchange(active_, child);
+    if (previous && previous != child)
+        previous->OnMdiActivate(false);
+    Enforce();
+    if (child && previous != child && active_ == child)
+        child->OnMdiActivate(true);
+}
+
+void Workspace::Enforce()
+{
+    if (active_) {
+        QMdiSubWindow& window = SubWindow(*active_);
+        setActiveSubWindow(&window);
+        window.raise();
+        QWidget* content = window.isMinimized() ? nullptr : window.widget();
+        (content ? content : &window)->setFocus();
+    }
+    changed_();
+}
+
+void Workspace::EnforceLater()
+{
+    QMetaObject::invokeMethod(this, [this] { Enforce(); }, Qt::QueuedConnection);
+}
+
+} // namespace jarv::qt
