@@ -19,8 +19,11 @@ std::string SectionOf(HelpNumber number)
 
 } // namespace
 
-DialogBase::DialogBase(KitWindow& parent, const DialogLayout& layout, HelpNumber helpNumber, Placement placement)
-    : KitResourceDialog(parent, layout), parent_(&parent), helpNumber_(helpNumber),
+DialogBase::DialogBase(KitWindow& parent, const DialogLayout& layout, HelpNumber helpNumber,
+                       Placement placement)
+    : KitResourceDialog(parent, layout),
+      parent_(&parent),
+      helpNumber_(helpNumber),
       rememberPosition_(placement == Placement::Remembered)
 {
     if (rememberPosition_)
@@ -53,7 +56,8 @@ void DialogBase::RestorePosition()
     if (offset.x == 0 || offset.y == 0)
         return;
     const Rect parent = parent_->Bounds();
-    SetBounds(Rect::At({std::max(parent.left + offset.x, 0), std::max(parent.top + offset.y, 0)}, Bounds().Extent()));
+    SetBounds(Rect::At({std::max(parent.left + offset.x, 0), std::max(parent.top + offset.y, 0)},
+                       Bounds().Extent()));
 }
 
 void DialogBase::SavePosition()

@@ -15,7 +15,8 @@ constexpr std::size_t LongestEntry = 254;
 
 } // namespace
 
-HistoryComboBox::HistoryComboBox(KitResourceDialog& dialog, int id, std::string_view fileName, TextEncoding encoding)
+HistoryComboBox::HistoryComboBox(KitResourceDialog& dialog, int id, std::string_view fileName,
+                                 TextEncoding encoding)
     : KitComboBox(dialog, id, encoding), path_(TheOptions->OwnFile(ProgramDirectory::Configuration, fileName))
 {
     Load();

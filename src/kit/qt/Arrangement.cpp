@@ -25,7 +25,8 @@ QRect TilePlace(QSize room, int n, int count)
     const int first = Share(count, row, rows);
     const int columns = Share(count, row + 1, rows) - first;
     const auto corner = [&](int further) {
-        return QPoint(Share(room.width(), n - first + further, columns), Share(room.height(), row + further, rows));
+        return QPoint(Share(room.width(), n - first + further, columns),
+                      Share(room.height(), row + further, rows));
     };
     return {corner(0), corner(1) - QPoint(1, 1)};
 }
@@ -51,7 +52,8 @@ QRect CascadePlace(const QRect& room, int n)
     return {QPoint(offset, offset), room.size() - QSize(steps, steps) * CascadeStep};
 }
 
-void ArrangeWindows(std::span<QMdiSubWindow* const> windows, const QRect& room, KitMdiFrame::Arrangement arrangement)
+void ArrangeWindows(std::span<QMdiSubWindow* const> windows, const QRect& room,
+                    KitMdiFrame::Arrangement arrangement)
 {
     using enum KitMdiFrame::Arrangement;
     const int count = static_cast<int>(windows.size());

@@ -14,6 +14,7 @@ namespace jarv::qt {
 QRect CascadePlace(const QRect& room, int n);
 
 /// The windows come from the front to the back.
-void ArrangeWindows(std::span<QMdiSubWindow* const> windows, const QRect& room, KitMdiFrame::Arrangement arrangement);
+void ArrangeWindows(std::span<QMdiSubWindow* const> windows, const QRect& room,
+                    KitMdiFrame::Arrangement arrangement);
 
 } // namespace jarv::qt

@@ -89,7 +89,8 @@ bool FrameWindow::event(QEvent* event)
         UpdateTitle();
     } else if (event->type() == QEvent::WindowActivate && mode == ShowMode::Normal) {
         border_ = geometry().topLeft() - pos();
-    } else if (event->type() == QEvent::WindowStateChange && std::exchange(reportedMode_, mode) != mode && frame_) {
+    } else if (event->type() == QEvent::WindowStateChange && std::exchange(reportedMode_, mode) != mode &&
+               frame_) {
         frame_->OnShowModeChanged(mode);
     }
     return handled;
@@ -135,7 +136,8 @@ bool FrameWindow::OpenMenu(QAction* title)
 QAction* FrameWindow::MenuWithMnemonic(Key key) const
 {
     for (QAction* title : menuBar()->actions()) {
-        if (QKeySequence::mnemonic(title->text())[0].key() == static_cast<int>(key) && key >= CharacterKey('0') && key <= CharacterKey('Z'))
+        if (QKeySequence::mnemonic(title->text())[0].key() == static_cast<int>(key) &&
+            key >= CharacterKey('0') && key <= CharacterKey('Z'))
             return title;
     }
     return nullptr;

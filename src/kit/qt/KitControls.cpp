@@ -15,7 +15,10 @@ using qt::ImplOf;
 QString RawText(const QPlainTextEdit& area)
 {
     // Qt's plain text would turn each no-break space into a blank.
-    return area.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return area.document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n');
 }
 
 /// Takes back what was just typed or pasted, as far as it is too much.
@@ -36,7 +39,10 @@ void KitControl::OnKey(std::function<bool(const KeyEvent&)> handler)
     Native().onKey = std::move(handler);
 }
 
-KitStatic::KitStatic(KitResourceDialog& dialog, int id) : KitControl(std::make_unique<ControlImpl>(dialog, id)) {}
+KitStatic::KitStatic(KitResourceDialog& dialog, int id)
+    : KitControl(std::make_unique<ControlImpl>(dialog, id))
+{
+}
 
 void KitStatic::SetText(std::string_view text)
 {
@@ -45,7 +51,10 @@ void KitStatic::SetText(std::string_view text)
     label.setText(qt::ToQt(text));
 }
 
-KitButton::KitButton(KitResourceDialog& dialog, int id) : KitControl(std::make_unique<ControlImpl>(dialog, id)) {}
+KitButton::KitButton(KitResourceDialog& dialog, int id)
+    : KitControl(std::make_unique<ControlImpl>(dialog, id))
+{
+}
 
 void KitButton::SetText(std::string_view text)
 {
@@ -121,7 +130,8 @@ void KitEdit::LimitText(int characters)
     if (auto* line = impl.As<QLineEdit>())
         return line->setMaxLength(characters);
     auto* area = impl.As<QPlainTextEdit>();
-    impl.OnUserSignal(area, &QPlainTextEdit::textChanged, [area, characters] { KeepWithin(*area, characters); });
+    impl.OnUserSignal(area, &QPlainTextEdit::textChanged,
+                      [area, characters] { KeepWithin(*area, characters); });
 }
 
 void KitEdit::SetReadOnly(bool readOnly)

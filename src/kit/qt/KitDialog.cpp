@@ -53,7 +53,8 @@ void ConnectButtons(KitResourceDialog& dialog)
         const int id = button->objectName().toInt();
         if (id == DialogButton::Ok && !hasDefault)
             button->setDefault(true);
-        QObject::connect(button, &QPushButton::clicked, &dialog.Native(), [&dialog, id] { Press(dialog, id); });
+        QObject::connect(button, &QPushButton::clicked, &dialog.Native(),
+                         [&dialog, id] { Press(dialog, id); });
     }
 }
 
@@ -84,7 +85,8 @@ QWidget* qt::DialogImpl::Control(int id) const
 }
 
 KitResourceDialog::KitResourceDialog(KitWindow& parent, const DialogLayout& layout)
-    : KitWindow(std::make_unique<qt::DialogImpl>(new DialogWindow(qt::DialogParent(&parent)), Impl::Ownership::Borrowed))
+    : KitWindow(std::make_unique<qt::DialogImpl>(new DialogWindow(qt::DialogParent(&parent)),
+                                                 Impl::Ownership::Borrowed))
 {
     DialogWindow& window = WindowOf(*this);
     SetTitle(layout.title);

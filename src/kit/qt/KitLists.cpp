@@ -115,7 +115,8 @@ void KitItemList::Clear()
 std::optional<int> KitItemList::Selection() const
 {
     const auto* combo = ImplOf(*this).As<QComboBox>();
-    const int row = combo ? combo->currentIndex() : ImplOf(*this).As<QListView>()->selectionModel()->selectedIndexes().value(0).row();
+    const int row = combo ? combo->currentIndex()
+                          : ImplOf(*this).As<QListView>()->selectionModel()->selectedIndexes().value(0).row();
     return row < 0 ? std::nullopt : std::optional(row);
 }
 
@@ -143,7 +144,8 @@ void KitItemList::OnSelect(std::function<void()> handler)
     if (auto* combo = impl.As<QComboBox>())
         impl.OnUserSignal(combo, &QComboBox::activated, std::move(handler));
     else
-        impl.OnUserSignal(impl.As<QListView>()->selectionModel(), &QItemSelectionModel::selectionChanged, std::move(handler));
+        impl.OnUserSignal(impl.As<QListView>()->selectionModel(), &QItemSelectionModel::selectionChanged,
+                          std::move(handler));
 }
 
 KitListBox::KitListBox(KitResourceDialog& dialog, int id, TextEncoding encoding)

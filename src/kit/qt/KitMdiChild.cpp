@@ -18,7 +18,7 @@ public:
         for (QAction* action : systemMenu()->actions()) {
             action->setVisible(!action->isCheckable());
             if (!action->shortcuts().empty())
-                action->setShortcut(Qt::CTRL | Qt::Key_F4);
+                action->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key_F4));
         }
     }
 
@@ -44,7 +44,9 @@ private:
 };
 
 struct ChildImpl : KitWindow::Impl {
-    ChildImpl(KitMdiChild& owner, qt::Workspace& area) : Impl(new ChildWindow), child(owner), workspace(area) {}
+    ChildImpl(KitMdiChild& owner, qt::Workspace& area) : Impl(new ChildWindow), child(owner), workspace(area)
+    {
+    }
 
     void OnEntered() override
     {

@@ -28,7 +28,8 @@ qt::Workspace& qt::WorkspaceOf(const KitMdiFrame& frame)
     return WindowOf(frame).Area();
 }
 
-KitMdiFrame::KitMdiFrame(std::string_view title) : KitWindow(std::make_unique<FrameImpl>(new qt::FrameWindow(title)))
+KitMdiFrame::KitMdiFrame(std::string_view title)
+    : KitWindow(std::make_unique<FrameImpl>(new qt::FrameWindow(title)))
 {
     WindowOf(*this).Serve(this);
     Native().onKey = [this](const KeyEvent& key) { return WindowOf(*this).HandleSystemKey(key); };

@@ -54,7 +54,8 @@ KitMenu::KitMenu(const std::vector<MenuItem>& items) : impl_(std::make_unique<Im
         if (impl->onOpening)
             impl->onOpening();
     });
-    QObject::connect(menu, &QMenu::hovered, [](const QAction* action) { ReportHighlight(action->data().toInt()); });
+    QObject::connect(menu, &QMenu::hovered,
+                     [](const QAction* action) { ReportHighlight(action->data().toInt()); });
     QObject::connect(menu, &QMenu::aboutToHide, [] { ReportHighlight(std::nullopt); });
     // Qt takes the tick from an item that is chosen, but that is for the program to decide.
     QObject::connect(menu, &QMenu::triggered, [](QAction* action) { action->setChecked(true); });

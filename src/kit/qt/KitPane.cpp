@@ -1,7 +1,7 @@
 #include "kit/ui/KitPane.h"
 
-#include "kit/qt/Surface.h"
 #include "kit/qt/Convert.h"
+#include "kit/qt/Surface.h"
 #include "kit/qt/Window.h"
 
 #include <QCoreApplication>
@@ -14,13 +14,20 @@ namespace {
 ScrollCode CodeOf(int action, bool dragging)
 {
     switch (action) {
-    case QScrollBar::SliderSingleStepSub: return ScrollCode::LineBack;
-    case QScrollBar::SliderSingleStepAdd: return ScrollCode::LineForward;
-    case QScrollBar::SliderPageStepSub: return ScrollCode::PageBack;
-    case QScrollBar::SliderPageStepAdd: return ScrollCode::PageForward;
-    case QScrollBar::SliderToMinimum: return ScrollCode::Start;
-    case QScrollBar::SliderToMaximum: return ScrollCode::End;
-    default: return dragging ? ScrollCode::ThumbTrack : ScrollCode::ThumbPosition;
+    case QScrollBar::SliderSingleStepSub:
+        return ScrollCode::LineBack;
+    case QScrollBar::SliderSingleStepAdd:
+        return ScrollCode::LineForward;
+    case QScrollBar::SliderPageStepSub:
+        return ScrollCode::PageBack;
+    case QScrollBar::SliderPageStepAdd:
+        return ScrollCode::PageForward;
+    case QScrollBar::SliderToMinimum:
+        return ScrollCode::Start;
+    case QScrollBar::SliderToMaximum:
+        return ScrollCode::End;
+    default:
+        return dragging ? ScrollCode::ThumbTrack : ScrollCode::ThumbPosition;
     }
 }
 
@@ -49,8 +56,9 @@ QScrollBar* MakeScrollBar(KitPane& pane, PaneImpl& impl, Axis axis)
         if (!bar->isSliderDown())
             bar->setSliderPosition(bar->value());
     });
-    QObject::connect(bar, &QScrollBar::sliderReleased, &impl,
-                     [&pane, bar, axis] { pane.OnScroll(axis, ScrollCode::ThumbPosition, bar->sliderPosition()); });
+    QObject::connect(bar, &QScrollBar::sliderReleased, &impl, [&pane, bar, axis] {
+        pane.OnScroll(axis, ScrollCode::ThumbPosition, bar->sliderPosition());
+    });
     return bar;
 }
 
@@ -82,7 +90,8 @@ std::unique_ptr<PaneImpl> MakeTextView(KitPane& pane, QWidget* parent)
 } // namespace
 
 KitPane::KitPane(KitWindow& parent, Style style)
-    : KitWindow(style == Style::Plain ? MakePlainPane(parent.Native().client) : MakeTextView(*this, parent.Native().client))
+    : KitWindow(style == Style::Plain ? MakePlainPane(parent.Native().client)
+                                      : MakeTextView(*this, parent.Native().client))
 {
     Native().widget->show();
     Self(*this).surface->Serve(*this);

@@ -37,12 +37,14 @@ bool IsButton(const LayoutItem& item)
 
 bool IsTall(const LayoutItem& item)
 {
-    return item.kind == Kind::ListBox || item.kind == Kind::TextArea || std::ranges::any_of(item.children, IsTall);
+    return item.kind == Kind::ListBox || item.kind == Kind::TextArea ||
+           std::ranges::any_of(item.children, IsTall);
 }
 
 bool IsWide(const LayoutItem& item)
 {
-    const bool isField = item.kind == Kind::Edit || item.kind == Kind::ComboBox || item.kind == Kind::DropList;
+    const bool isField =
+        item.kind == Kind::Edit || item.kind == Kind::ComboBox || item.kind == Kind::DropList;
     return isField || IsTall(item) || std::ranges::any_of(item.children, IsWide);
 }
 
@@ -59,7 +61,8 @@ bool IsGroup(const LayoutItem& item)
 QSize Room(const QWidget& widget, const LayoutItem& item, int extraWidth, int extraHeight = 0)
 {
     const QFontMetrics metrics = widget.fontMetrics();
-    return {item.columns * metrics.horizontalAdvance(u'0') + extraWidth, item.rows * metrics.height() + extraHeight};
+    return {item.columns * metrics.horizontalAdvance(u'0') + extraWidth,
+            item.rows * metrics.height() + extraHeight};
 }
 
 /// Takes the room that the layout asks for, whatever Qt would propose.
@@ -135,17 +138,27 @@ QWidget* MakePlaceholder(const LayoutItem& item, QWidget* parent)
 QWidget* MakeControl(const LayoutItem& item, QWidget* parent)
 {
     switch (item.kind) {
-    case Kind::Label: return MakeLabel(item, parent);
-    case Kind::Button: return MakeButton(item, parent);
-    case Kind::CheckBox: return new QCheckBox(ToQt(item.text), parent);
-    case Kind::RadioButton: return new QRadioButton(ToQt(item.text), parent);
-    case Kind::Edit: return Sized(new QLineEdit(parent), item, FieldBorder);
-    case Kind::NumberEdit: return MakeNumberEdit(item, parent);
-    case Kind::TextArea: return MakeTextArea(item, parent);
-    case Kind::ListBox: return MakeListBox(item, parent);
+    case Kind::Label:
+        return MakeLabel(item, parent);
+    case Kind::Button:
+        return MakeButton(item, parent);
+    case Kind::CheckBox:
+        return new QCheckBox(ToQt(item.text), parent);
+    case Kind::RadioButton:
+        return new QRadioButton(ToQt(item.text), parent);
+    case Kind::Edit:
+        return Sized(new QLineEdit(parent), item, FieldBorder);
+    case Kind::NumberEdit:
+        return MakeNumberEdit(item, parent);
+    case Kind::TextArea:
+        return MakeTextArea(item, parent);
+    case Kind::ListBox:
+        return MakeListBox(item, parent);
     case Kind::ComboBox:
-    case Kind::DropList: return MakeComboBox(item, parent);
-    default: return MakePlaceholder(item, parent);
+    case Kind::DropList:
+        return MakeComboBox(item, parent);
+    default:
+        return MakePlaceholder(item, parent);
     }
 }
 
@@ -182,7 +195,10 @@ private:
     QLayout* MakeRow(const std::vector<LayoutItem>& items, QWidget* parent)
     {
         auto* row = new QHBoxLayout;
-        row->setSpacing(std::ranges::all_of(items, [](auto& item) { return IsButton(item) || IsStretch(item); }) ? Spacing : ColumnSpacing);
+        row->setSpacing(
+            std::ranges::all_of(items, [](auto& item) { return IsButton(item) || IsStretch(item); })
+                ? Spacing
+                : ColumnSpacing);
         const auto grows = std::ranges::any_of(items, IsWide) ? IsWide : IsGroup;
         const bool packed = std::ranges::none_of(items, grows) && std::ranges::none_of(items, IsStretch);
         const bool onlyButtons = std::ranges::all_of(items, IsButton);
@@ -209,7 +225,8 @@ private:
             if (QLayout* nested = MakeLayout(child, parent))
                 grid->addLayout(nested, row, column);
             else if (!IsStretch(child))
-                grid->addWidget(MakeWidget(child, parent), row, column, child.kind == Kind::NumberEdit ? Qt::AlignLeft : Qt::Alignment());
+                grid->addWidget(MakeWidget(child, parent), row, column,
+                                child.kind == Kind::NumberEdit ? Qt::AlignLeft : Qt::Alignment());
             if (IsWide(child))
                 grid->setColumnStretch(column, 1);
             if (IsTall(child))
@@ -224,10 +241,14 @@ private:
     QLayout* MakeLayout(const LayoutItem& item, QWidget* parent)
     {
         switch (item.kind) {
-        case Kind::Row: return MakeRow(item.children, parent);
-        case Kind::Stack: return MakeStack(item.children, parent);
-        case Kind::Grid: return MakeGrid(item, parent);
-        default: return nullptr;
+        case Kind::Row:
+            return MakeRow(item.children, parent);
+        case Kind::Stack:
+            return MakeStack(item.children, parent);
+        case Kind::Grid:
+            return MakeGrid(item, parent);
+        default:
+            return nullptr;
         }
     }
 

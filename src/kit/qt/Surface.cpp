@@ -106,7 +106,8 @@ void Surface::leaveEvent(QEvent*)
 void Surface::wheelEvent(QWheelEvent* event)
 {
     constexpr int Notch = QWheelEvent::DefaultDeltasPerStep;
-    const QPoint turn = event->modifiers() & Qt::ShiftModifier ? event->angleDelta().transposed() : event->angleDelta();
+    const QPoint turn =
+        event->modifiers() & Qt::ShiftModifier ? event->angleDelta().transposed() : event->angleDelta();
     wheelRest_ += turn * QApplication::wheelScrollLines();
 
     const auto step = [this](Axis axis, int& rest) {

@@ -23,7 +23,8 @@ QMdiSubWindow& SubWindow(const KitMdiChild& child)
     return static_cast<QMdiSubWindow&>(*child.Native().widget);
 }
 
-Workspace::Workspace(QWidget* parent, std::function<void()> changed) : QMdiArea(parent), changed_(std::move(changed))
+Workspace::Workspace(QWidget* parent, std::function<void()> changed)
+    : QMdiArea(parent), changed_(std::move(changed))
 {
     connect(this, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow* window) {
         if (window && active_ && window != &SubWindow(*active_))
@@ -181,7 +182,8 @@ void Workspace::Enforce()
 
 void Workspace::EnforceLater()
 {
-    QMetaObject::invokeMethod(this, [this] { Enforce(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Enforce(); }, Qt::QueuedConnection);
 }
 
 } // namespace jarv::qt
