@@ -171,6 +171,12 @@ void KitListBox::SetFont(const KitFont& font)
     Native().widget->setFont(font.Native().font);
 }
 
+void KitListBox::ScrollSideways(bool toTheEnd)
+{
+    QScrollBar& bar = *ImplOf(*this).As<QListView>()->horizontalScrollBar();
+    bar.setValue(toTheEnd ? bar.maximum() : bar.minimum());
+}
+
 void KitListBox::OnDoubleClick(std::function<void()> handler)
 {
     ImplOf(*this).OnUserSignal(ImplOf(*this).As<QListView>(), &QListView::doubleClicked, std::move(handler));
