@@ -7,6 +7,9 @@
 namespace jarv::test {
 
 /// The fixture of every test that drives the whole editor.
-class EditorTest : public testing::Test, public Editor {};
+class EditorTest : public testing::Test, public Editor {
+public:
+    using Editor::Run;
+};
 
 } // namespace jarv::test
