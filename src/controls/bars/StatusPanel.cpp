@@ -88,9 +88,10 @@ void StatusPanel::ShowInsertMode(bool insert)
     SetField(Field::InsertMode, insert ? " INS" : "OVR ");
 }
 
-void StatusPanel::ShowLineColumn(int line, int column)
+void StatusPanel::ShowLineColumn(Position cursor)
 {
-    SetField(Field::Position, " L:" + ZeroPadded(line + 1, 5) + " C:" + ZeroPadded(column + 1, 4));
+    SetField(Field::Position, " L:" + ZeroPadded(cursor.line.Value() + 1, 5) +
+                                  " C:" + ZeroPadded(cursor.column.Value() + 1, 4));
 }
 
 void StatusPanel::ShowLine(int line)

@@ -4,6 +4,7 @@
 #include "controls/bars/TextPane.h"
 #include "kit/ui/KitTimer.h"
 #include "text/services/StatusReporter.h"
+#include "text/store/Position.h"
 
 #include <ctime>
 #include <optional>
@@ -31,8 +32,8 @@ public:
     void ShowRecording(bool recording);
     void ShowInsertMode(bool insert);
 
-    /// Both count from 0.
-    void ShowLineColumn(int line, int column);
+    void ShowLineColumn(Position cursor);
+    /// A line of an output window, counted from 0.
     void ShowLine(int line);
 
     /// Empties the message and the fields that speak of a window.

@@ -146,7 +146,7 @@ void EditorPane::PlaceCaret()
     SetCaret(Rect::At(geometry_.CellToClient(cursor),
                       {TheOptions->InsertMode ? InsertCaretWidth : cell.width, cell.height}));
     if (IsActive())
-        Frame().GetStatusPanel().ShowLineColumn(cursor.line.Value(), cursor.column.Value());
+        Frame().GetStatusPanel().ShowLineColumn(cursor);
 }
 
 void EditorPane::Refresh()

@@ -2,6 +2,7 @@
 #include "shell/commands/Commands.h"
 #include "shell/dialogs/EditorOptionsDialog.h"
 #include "shell/dialogs/FilterOptionsDialog.h"
+#include "shell/dialogs/KeyboardOptionsDialog.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/Managers.h"
 
@@ -41,6 +42,11 @@ void RunFilterOptions(MainFrame& frame)
         frame.GetManagers().ApplyFilters();
 }
 
+void RunKeyboardOptions(MainFrame& frame)
+{
+    KeyboardOptionsDialog(frame, frame.Context()).RunModal();
+}
+
 } // namespace
 
 void BindOptionsCommands(CommandTable& table, MainFrame& frame)
@@ -54,6 +60,7 @@ void BindOptionsCommands(CommandTable& table, MainFrame& frame)
     bind(CommandId::OptionsFont, ChooseEditorFont);
     bind(CommandId::OptionsEditor, RunEditorOptions);
     bind(CommandId::OptionsFilters, RunFilterOptions);
+    bind(CommandId::OptionsKeyboard, RunKeyboardOptions);
 }
 
 } // namespace jarv
