@@ -1,0 +1,146 @@
+#include "kit/system/FileSystem.h"
+#include "support/EditorTest.h"
+#include "text/services/Options.h"
+#include "text/store/Document.h"
+
+#include <gmock/gmock.h>
+
+namespace jarv {
+namespace {
+
+using FileCommands = test::EditorTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(FileCommands, ANewDocumentIsNamedAtItsFirstSave)
+{
+    Start();
+    user.Press("Ctrl+N");
+    user.Type("text");
+    user.ExpectFileDialog("Save As File", {});
+    user.Press("Ctrl+S");
+    EXPECT_EQ(ActiveTitle(), "untitled.txt*");
+
+    user.ExpectFileDialog("Save As File", {"My File.c"});
+    user.Press("Ctrl+S");
+    EXPECT_EQ(sandbox.Read("My File.c"), "text\n");
+    EXPECT_EQ(ActiveTitle(), sandbox.Path("My File.c"));
+    EXPECT_EQ(StatusLine(), "Write successful.");
+}
+
+TEST_F(FileCommands, OpensSeveralFilesReadOnly)
+{
+    const std::string first = sandbox.Write("a b.c", "text\n");
+    const std::string second = sandbox.Write("c.c", "text\n");
+    Start();
+    user.ExpectFileDialog("Open File", {"a b.c", "c.c"}, true);
+    user.Press("Ctrl+O");
+    EXPECT_THAT(WindowTitles(), ElementsAre(first + " (RO)", second + " (RO)"));
+    EXPECT_FALSE(Run(CommandId::FileSave));
+    EXPECT_THAT(StatusLine(), HasSubstr("marked as 'Read Only'"));
+}
+
+TEST_F(FileCommands, OnlySaveAsWritesADocumentThatWasCutShort)
+{
+    const std::string original = std::string(1500, 'x') + "\n";
+    user.ExpectMessageBox("too long");
+    Open("long.txt", original);
+    user.Type("y");
+
+    for (const CommandId command :
+         {CommandId::FileSave, CommandId::FileSaveAll, CommandId::FileSaveAllNamed}) {
+        user.ExpectMessageBox("'long.txt' was truncated");
+        Run(command);
+    }
+    Run(CommandId::FileTouch);
+    EXPECT_EQ(sandbox.Read("long.txt"), original);
+
+    user.ExpectFileDialog("Save As File", {"wrapped.txt"});
+    EXPECT_TRUE(Run(CommandId::FileSaveAs));
+    EXPECT_EQ(sandbox.Read("wrapped.txt"), DocumentText());
+}
+
+TEST_F(FileCommands, SaveAllNamedPassesOverUntitledDocuments)
+{
+    const std::string path = Open("a.c", "text\n");
+    user.Type("x");
+    user.Press("Ctrl+N");
+    user.Type("y");
+    Run(CommandId::FileSaveAllNamed);
+    EXPECT_EQ(sandbox.Read("a.c"), "xtext\n");
+    EXPECT_THAT(WindowTitles(), ElementsAre(path, "untitled.txt*"));
+}
+
+TEST_F(FileCommands, ReloadAsksBeforeItDropsChanges)
+{
+    Open("a.c", "text\n");
+    user.Type("x");
+    for (const auto& [answer, text] : {std::pair{Answer::No, "xtext\n"}, {Answer::Yes, "text\n"}}) {
+        user.ExpectMessageBox("Are you sure you want to reload", answer);
+        Run(CommandId::FileReloadCurrent);
+        EXPECT_EQ(DocumentText(), text);
+    }
+}
+
+TEST_F(FileCommands, InsertsAFileAsOneChange)
+{
+    sandbox.Write("part.c", "b\nc\n");
+    Open("a.c", "a\nd\n");
+    user.Press("Down");
+    user.ExpectFileDialog("Open File", {"part.c"});
+    Run(CommandId::FileInsertAtCursor);
+    EXPECT_EQ(DocumentText(), "a\nb\nc\nd\n");
+    Run(CommandId::Undo);
+    EXPECT_EQ(DocumentText(), "a\nd\n");
+}
+
+TEST_F(FileCommands, ReportWhatTheyDidOrWhyNot)
+{
+    using enum CommandId;
+    const auto expectReports = [&](std::initializer_list<std::pair<CommandId, std::string>> cases) {
+        for (const auto& [command, report] : cases) {
+            Run(command);
+            EXPECT_EQ(StatusLine(), report) << CommandName(command);
+        }
+    };
+    expectReports({
+        {FileSave, "Action can only be performed on an active document!"},
+        {FileName, "No file currently loaded!"},
+        {FilePrintAll, "Not yet implemented!"},
+        {FileReadOnlyModeToggle, "The system read/only mode state is now 'On '"},
+        {FileReadOnlyModeToggle, "The system read/only mode state is now 'Off'"},
+        {FileBackupReset, "The file auto backup feature is 'Off'"},
+        {FileWriteOEMSet, "The 'Write file as OEM text' option is now 'On'"},
+    });
+
+    const std::string path = Open("a.c", "text\n");
+    user.Type("x");
+    expectReports({
+        {FileName, path + "*"},
+        {FileReadOnlySet, "The document can not be made read only as it has been changed!"},
+        {FileTouch, "The '" + path + "' file has been touched."},
+        {FileReadOnlyToggle, "The document is now marked as 'Read Only'"},
+        {FileListAssociates, "No associated files where found!"},
+    });
+    EXPECT_EQ(sandbox.Read("a.c"), "xtext\n");
+}
+
+TEST_F(FileCommands, ListsOpenAndAssociatedFiles)
+{
+    for (const char* name : {"main.o", "main.H", "mainly.c", "main.a"})
+        sandbox.Write(name, "");
+    const std::string source = Open("main.c", "");
+
+    std::vector<std::string> shown;
+    user.ExpectPopupMenu(sandbox.Path("main.H"), &shown);
+    Run(CommandId::FileListAssociates);
+    EXPECT_THAT(shown, ElementsAre(sandbox.Path("main.a"), sandbox.Path("main.H"), sandbox.Path("main.o")));
+    EXPECT_EQ(ActiveTitle(), sandbox.Path("main.H"));
+
+    user.ExpectPopupMenu("1 " + source);
+    user.Press("Alt+D");
+    EXPECT_EQ(ActiveTitle(), source);
+}
+
+} // namespace
+} // namespace jarv
