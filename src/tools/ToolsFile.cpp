@@ -4,16 +4,18 @@
 #include "text/files/Bytes.h"
 #include "text/files/InfoFile.h"
 #include "text/services/Options.h"
+#include "text/services/StatusReporter.h"
 
 namespace jarv {
 namespace {
 
+constexpr std::string_view FileName = "JarvTool.INF";
 constexpr std::size_t TextWidth = 256;
 constexpr std::size_t MenuTextWidth = 41;
 
 std::string ToolsFilePath()
 {
-    return TheOptions->OwnFile(ProgramDirectory::Configuration, "JarvTool.INF");
+    return TheOptions->OwnFile(ProgramDirectory::Configuration, FileName);
 }
 
 ToolRecord ReadRecord(ByteReader& file, double version)
@@ -56,9 +58,14 @@ std::vector<ToolRecord> ReadToolsFile()
             tools.push_back(ReadRecord(file, version));
     };
     const std::string path = ToolsFilePath();
-    if (!FileExists(path) || !LoadInfoFile(path, ToolFileKind, readRecords))
-        return {};
-    return tools;
+    const InfoFileResult result = ReadInfoFile(path, ToolFileKind, readRecords);
+    if (result == InfoFileResult::Ok)
+        return tools;
+    if (result == InfoFileResult::Corrupt)
+        Report(Text::InfoFileCorrupt, ReportKind::HeldError, FileName);
+    else if (result == InfoFileResult::CannotOpen && FileExists(path))
+        Report(Text::InfoFileCreateFailed, ReportKind::HeldError, FileName);
+    return {};
 }
 
 bool WriteToolsFile(const std::vector<ToolRecord>& tools)
@@ -67,7 +74,10 @@ bool WriteToolsFile(const std::vector<ToolRecord>& tools)
     file.U8(static_cast<unsigned>(tools.size()));
     for (const ToolRecord& tool : tools)
         WriteRecord(file, tool);
-    return SaveInfoFile(ToolsFilePath(), ToolFileKind, file);
+    if (WriteInfoFile(ToolsFilePath(), ToolFileKind, file))
+        return true;
+    Report(Text::InfoFileCreateFailed, ReportKind::HeldError, FileName);
+    return false;
 }
 
 bool FitsToolsFile(const ToolRecord& tool)

@@ -1,10 +1,10 @@
 #include "tools/compile/ProjectManager.h"
 
+#include "controls/FileDialog.h"
 #include "kit/system/FileSystem.h"
 #include "text/files/Paths.h"
 #include "text/services/IniFile.h"
 #include "tools/dialogs/ProjectOptionsDialog.h"
-#include "tools/dialogs/Prompts.h"
 #include "tools/output/OutputWindow.h"
 #include "tools/output/OutputWindows.h"
 
@@ -43,7 +43,7 @@ ProjectManager::~ProjectManager()
 void ProjectManager::Open(KitWindow& parent)
 {
     Report(Text::SelectFileName, ReportKind::Information, "project", "opened.");
-    const auto chosen = AskForExistingFile(parent, "Open Project", ProjectFilters);
+    const auto chosen = OpenFileDialog(parent, "Open Project", ProjectFilters).Run();
     open_ = chosen.has_value();
     path_ = chosen.value_or(path_);
 }

@@ -5,7 +5,7 @@
 #include "tools/Programs.h"
 #include "tools/ShellText.h"
 #include "tools/compile/BatchSettings.h"
-#include "tools/dialogs/Prompts.h"
+#include "tools/dialogs/FieldChecks.h"
 
 namespace jarv {
 namespace {

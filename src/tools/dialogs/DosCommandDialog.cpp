@@ -1,9 +1,10 @@
 #include "tools/dialogs/DosCommandDialog.h"
 
+#include "controls/FileDialog.h"
 #include "text/services/StatusReporter.h"
 #include "tools/ShellText.h"
 #include "tools/ToolRecord.h"
-#include "tools/dialogs/Prompts.h"
+#include "tools/dialogs/FieldChecks.h"
 
 namespace jarv {
 
@@ -41,7 +42,7 @@ void DosCommandDialog::OnRun()
 void DosCommandDialog::OnFind()
 {
     Report(Text::SelectFileName, ReportKind::Information, "EXE", "loaded.");
-    if (const auto program = AskForExistingFile(*this, "Find Executable", ProgramFilters)) {
+    if (const auto program = OpenFileDialog(*this, "Find Executable", ProgramFilters).Run()) {
         arguments_.SetEditText(ShellText().AddValue(*program).Text());
         arguments_.SetFocus();
         UpdateRunButton();

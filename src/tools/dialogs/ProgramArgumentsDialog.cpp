@@ -1,7 +1,7 @@
 #include "tools/dialogs/ProgramArgumentsDialog.h"
 
 #include "tools/ToolRecord.h"
-#include "tools/dialogs/Prompts.h"
+#include "tools/dialogs/FieldChecks.h"
 
 namespace jarv {
 

@@ -1,9 +1,10 @@
 #include "tools/dialogs/ToolOptionsDialog.h"
 
+#include "controls/FileDialog.h"
 #include "text/services/StatusReporter.h"
 #include "tools/Programs.h"
 #include "tools/ToolsFile.h"
-#include "tools/dialogs/Prompts.h"
+#include "tools/dialogs/FieldChecks.h"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ void ToolOptionsDialog::OnSelect()
 void ToolOptionsDialog::OnFind()
 {
     Report(Text::SelectFileName, ReportKind::Information, "tool", "used.");
-    const auto program = AskForExistingFile(*this, "Find Tool", ProgramFilters);
+    const auto program = OpenFileDialog(*this, "Find Tool", ProgramFilters).Run();
     if (!program)
         return;
     if (commandLine_.IsChecked())

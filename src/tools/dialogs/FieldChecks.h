@@ -1,20 +1,15 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace jarv {
 
 class KitEdit;
-class KitWindow;
 
 // What the dialogs of the tools have in common.
 
 inline constexpr std::string_view ProgramFilters = "Executable Files (*.exe)|*.exe|All Files (*.*)|*.*|";
-
-std::optional<std::string> AskForExistingFile(KitWindow& parent, std::string_view title,
-                                              std::string_view filters);
 
 /// Whether a program can be run in that directory; empty stands for the current one. If not, it is reported.
 bool CheckWorkingDirectory(const std::string& directory);

@@ -1,17 +1,10 @@
-#include "tools/dialogs/Prompts.h"
+#include "tools/dialogs/FieldChecks.h"
 
-#include "controls/FileDialog.h"
 #include "kit/system/FileSystem.h"
 #include "kit/ui/KitControls.h"
 #include "text/services/StatusReporter.h"
 
 namespace jarv {
-
-std::optional<std::string> AskForExistingFile(KitWindow& parent, std::string_view title,
-                                              std::string_view filters)
-{
-    return OpenFileDialog(parent, title, filters).Run();
-}
 
 bool CheckWorkingDirectory(const std::string& directory)
 {

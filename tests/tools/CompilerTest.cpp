@@ -1,0 +1,250 @@
+#include "resources/Menus.h"
+#include "resources/dialogs/ToolDialogs.h"
+#include "tools/ToolsTest.h"
+
+#include <sys/resource.h>
+
+namespace jarv::test {
+namespace {
+
+using namespace testing;
+using enum CommandId;
+namespace id = BatchOptionsControl;
+
+class CompilerTest : public ToolsTest {
+protected:
+    std::vector<std::string> Output() { return Listed(WindowKind::CompilerOutput); }
+};
+
+TEST_F(CompilerTest, StepsThroughTheErrorsOfGccInTheFileAndItsHeader)
+{
+    sandbox.Write("my 2 dir/domain.h", "\n\nint broken = missing_one;\n");
+    Open("my 2 dir/main.c", "#include \"domain.h\"\nint main(void)\n{\n\n    return missing_two;\n}\n");
+
+    RunToEnd(CompilerCompile);
+    EXPECT_EQ(StatusLine(), "Compilation completed with errors.");
+    EXPECT_EQ(Output().back(), "Compilation completed with errors.");
+    EXPECT_EQ(Place(), "main.c:1");
+
+    Run(CompilerOutputNext);
+    EXPECT_THAT(StatusLine(), HasSubstr("missing_one"));
+    Run(CompilerOutputView);
+    EXPECT_EQ(GetManagers().toolVariables.Expand("$File"), "domain.h");
+    user.Press("Return");
+    EXPECT_EQ(Place(), "domain.h:3");
+
+    Run(CompilerOutputNext);
+    EXPECT_EQ(Place(), "main.c:5");
+    Run(CompilerOutputNext);
+    EXPECT_EQ(StatusLine(), "No more errors.");
+    Run(CompilerOutputPrevious);
+    EXPECT_THAT(StatusLine(), HasSubstr("missing_two"));
+
+    Run(CompilerOutputCopy);
+    EXPECT_THAT(user.ClipboardText(), AllOf(StartsWith("-----"), EndsWith("with errors.\n")));
+
+    Run(FileClose);
+    EXPECT_THAT(Output(), IsEmpty());
+    EXPECT_THAT(ListFiles("my 2 dir"), ElementsAre("domain.h", "main.c"));
+}
+
+TEST_F(CompilerTest, SavesAndCompilesAFileOfAnyName)
+{
+    Open(HostileName, "int f(void) { int unused; int error = 0; return error; }\n");
+    user.Type("\n");
+
+    RunToEnd(CompilerCompile);
+    EXPECT_EQ(StatusLine(), "Compilation completed with warnings.");
+    EXPECT_FALSE(FileExists("x"));
+
+    Run(CompilerOutputView);
+    Run(FileClose);
+    Run(CompilerOutputView);
+    EXPECT_EQ(StatusLine(), "Compilation completed with warnings.");
+    Follow("unused variable");
+    EXPECT_EQ(Place(), std::string(HostileName) + ":2");
+}
+
+TEST_F(CompilerTest, TheOutcomeGoesByExitStatusAndEveryLine)
+{
+    StartWith("Compiler", "Command0=|sh %s\nCommand1=none|no-such-compiler %s");
+    const struct {
+        std::string_view name;
+        std::string_view script;
+        std::string_view outcome;
+    } cases[] = {
+        {"fine.sh", "echo fine", "successfully."},
+        {"quiet.sh", "echo 'error: unheard' >&2; exit 1", "with errors."},
+        {"killed.sh", "kill -9 $$", "with errors."},
+        {"absent.none", "", "with errors."},
+        {"both.sh", "echo 'warning: a'; echo 'error: b'; echo 'warning: c'", "with errors."},
+        {"late.sh", "seq 300; echo 'warning: unseen'", "with warnings."},
+    };
+    for (const auto& [name, script, outcome] : cases) {
+        Open(name, script);
+        RunToEnd(CompilerCompile);
+        EXPECT_EQ(StatusLine(), "Compilation completed " + std::string(outcome)) << name;
+    }
+    EXPECT_THAT(Output(), SizeIs(247));
+    EXPECT_EQ(Output().back(), "The maximum listbox count reached.");
+    EXPECT_THAT(ListFiles("."), Contains(EndsWith(".err")).Times(1));
+}
+
+TEST_F(CompilerTest, AFloodOfOutputIsNeitherKeptInMemoryNorReadInOneGo)
+{
+    StartWith("Compiler", "Command0=|sh %s");
+    Open("flood.sh",
+         "head -c 999 /bin/sh | tr -d 'eE\\32'; head -c 100000000 /dev/zero; echo; echo 'error: last'");
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKilobytes();
+
+    Run(CompilerCompile);
+    user.WaitUntil([&] { return StatusOf("flood.err").value_or(FileStatus{}).size > 100'000'000; });
+    user.Wait(400);
+    EXPECT_TRUE(IsBusy());
+    user.WaitUntil([&] { return !IsBusy(); });
+
+    EXPECT_EQ(StatusLine(), "Compilation completed with errors.");
+    EXPECT_THAT(Output(), AllOf(SizeIs(247), Each(SizeIs(Le(3 * 255U)))));
+    EXPECT_LT(peakKilobytes() - before, 50'000);
+}
+
+TEST_F(CompilerTest, TheEditorStaysUsableAndCanExitWhileACompileRuns)
+{
+    StartWith("Compiler", "Command0=|sh %s");
+    Open("slow.sh", "echo run >> runs; while [ -e runs -a ! -e go ]; do sleep 0.05; done; touch done\n");
+    Run(CompilerCompile);
+    user.TakeBells();
+    Run(CompilerCompile);
+    EXPECT_EQ(user.TakeBells(), 1);
+    EXPECT_THAT(MenuItems(MenuName::Compiler), ElementsAre(StartsWith("(Compile")));
+
+    user.Type("#");
+    EXPECT_THAT(DocumentText(), StartsWith("#echo"));
+    user.WaitUntil([] { return FileExists("runs"); });
+    user.ExpectMessageBox("save the changes", Answer::No);
+    Exit();
+    ASSERT_TRUE(HasExited());
+
+    sandbox.Write("go", "");
+    user.WaitUntil([&] { return FileExists(sandbox.Path("done")); });
+    EXPECT_EQ(sandbox.Read("runs"), "run\n");
+}
+
+TEST_F(CompilerTest, WritesItsBatchFile)
+{
+    StartWith("Compiler", "Command0=|false\nCommand1=C|echo 100%d $FB %s");
+    const std::string path = Open("MAIN.c", "");
+    RunToEnd(CompilerCompile);
+    EXPECT_EQ(sandbox.Read("JarvCC.BAT"), "@echo off \r\necho 100%d MAIN " + path + " > main.err\r\n");
+    EXPECT_THAT(Output(), ElementsAre("100%d MAIN " + path, "", "Compilation completed successfully."));
+}
+
+TEST_F(CompilerTest, CallsTheUsersRunFileInstead)
+{
+    sandbox.Write("my run.bat", "@echo off\r\nprintf '%s\\n' \"$@\" > \"$2\"\r\n");
+    StartWith("Compiler", "Mode=Other\nRunFile=my run.bat");
+    const std::string path = Open("a;b.c", "");
+    RunToEnd(CompilerCompile);
+    EXPECT_THAT(Output(), ElementsAre(path, "a;b.err", "a;b", "", _));
+    EXPECT_FALSE(FileExists("JarvCC.BAT"));
+
+    sandbox.Write("my run.bat", "");
+    RunToEnd(CompilerCompile);
+    EXPECT_EQ(StatusLine(), "Unable to open the 'a;b.err' error file.");
+    EXPECT_THAT(Output(), Contains(StartsWith("The compile command has failed.")));
+}
+
+TEST_F(CompilerTest, SaysWhyItDoesNotStart)
+{
+    StartWith("Compiler", "Command0=c|true %s\nCommand1=err|true %s");
+    const auto refusal = [this] {
+        user.Wait(10'000);
+        Run(CompilerCompile);
+        EXPECT_FALSE(IsBusy());
+        return StatusLine();
+    };
+    EXPECT_EQ(refusal(), "Action can only be performed on an active document!");
+
+    Run(FileNew);
+    user.ExpectFileDialog("Save As File", {});
+    refusal();
+    EXPECT_THAT(Output(), ElementsAre("<no window>"));
+
+    Open("v1.c/notes", "");
+    EXPECT_THAT(refusal(), StartsWith("No command line was found"));
+
+    Open("own.err", "precious");
+    EXPECT_THAT(refusal(), StartsWith("Error creating"));
+    EXPECT_EQ(sandbox.Read("own.err"), "precious");
+
+    sandbox.Write("blocked/JarvCC.BAT/file", "");
+    Open("blocked/a.c", "");
+    EXPECT_EQ(refusal(), "Error creating the '" + sandbox.Path("blocked/JarvCC.BAT") + "' batch file.");
+
+    user.Type("x");
+    RemoveFile("blocked/a.c");
+    MakeDirectory("blocked/a.c");
+    EXPECT_THAT(refusal(), HasSubstr("blocked/a.c' file."));
+}
+
+TEST_F(CompilerTest, TheOptionsEditTheCommandsAndSurviveARestart)
+{
+    const auto add = [](DialogDriver& dialog, std::string_view line) {
+        dialog.Fill(id::CommandLine, line);
+        dialog.Click(id::Add);
+    };
+    user.ExpectDialog("Compiler Options", [&](DialogDriver& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled(id::Add));
+        add(dialog, "cat sample.txt -v");
+        dialog.Fill(id::CommandLine, "sh \"SAMPLE.sh\"");
+        dialog.Click(id::CaptureErrors);
+        dialog.Click(id::Add);
+
+        add(dialog, "cat file");
+        EXPECT_THAT(StatusLine(), HasSubstr("supply the 'SAMPLE' file"));
+        add(dialog, "sh SAMPLE.Txt");
+        EXPECT_THAT(StatusLine(), HasSubstr("extension 'TXT' is already defined"));
+        user.ExpectMessageBox("could not locate the 'nocc' file", Answer::No);
+        add(dialog, "/opt/nocc SAMPLE.X");
+
+        dialog.Select(id::Commands, "jStdErr gcc -Wall -c SAMPLE");
+        EXPECT_TRUE(dialog.IsChecked(id::CaptureErrors));
+        dialog.Click(id::Delete);
+        dialog.Select(id::Commands, "cat SAMPLE.TXT -v");
+        dialog.Fill(id::CommandLine, "cat -n SAMPLE.TXT");
+        dialog.Click(id::Update);
+
+        dialog.Click(id::Debug);
+        dialog.Click(DialogButton::Ok);
+        EXPECT_THAT(StatusLine(), HasSubstr("cannot be used when running the compiler in debug mode"));
+        dialog.Click(id::Normal);
+        dialog.Click(DialogButton::Ok);
+    });
+    Run(CompilerSetup);
+
+    user.Wait(10'000);
+    user.ExpectDialog("Compiler Options", [&](DialogDriver& dialog) {
+        for (int n = 0; n < 15; ++n)
+            add(dialog, "cat SAMPLE." + std::to_string(n));
+        EXPECT_THAT(dialog.Items(id::Commands), SizeIs(16));
+        EXPECT_THAT(StatusLine(), HasSubstr("reached the limit"));
+        dialog.Click(DialogButton::Cancel);
+    });
+    Run(CompilerSetup);
+
+    Restart();
+    user.ExpectDialog("Compiler Options", [&](DialogDriver& dialog) {
+        EXPECT_THAT(dialog.Items(id::Commands), ElementsAre("cat -n SAMPLE.TXT", "jStdErr sh \"SAMPLE.SH\""));
+        EXPECT_TRUE(dialog.IsChecked(id::Debug) && dialog.IsChecked(id::Normal));
+        dialog.Click(DialogButton::Cancel);
+    });
+    Run(CompilerSetup);
+}
+
+} // namespace
+} // namespace jarv::test

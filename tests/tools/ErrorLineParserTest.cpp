@@ -1,0 +1,58 @@
+#include "tools/ErrorLineParser.h"
+
+#include "support/TextTest.h"
+
+namespace jarv::test {
+namespace {
+
+using ErrorLineParserTest = TextTest;
+using enum Severity;
+
+TEST_F(ErrorLineParserTest, FindsSeverityLineAndFile)
+{
+    const std::string compiled = sandbox.Write("main.c", "");
+    for (const char* name : {"inc/main.c", "my 2 dir/util.h", "Makefile"})
+        sandbox.Write(name, "");
+    const struct {
+        std::string line;
+        ErrorLine expected;
+    } cases[] = {
+        {"main.c(12): error C2065: 'x' : undeclared identifier", {Error, 12}},
+        {"Warning util.c 40: Possibly incorrect assignment", {Warning, 40, "util.c"}},
+        {"Error: Undefined symbol _foo, line 7", {Error, 7}},
+        {"ERROR MAIN.C 3: a warning too", {Error, 3}},
+        {"Compiling main.c:", {}},
+        {"2 errors, 1 warnings, terror reigns", {}},
+        {"domain.c(5): error 1", {Error, 5, "domain.c"}},
+        {"main.cpp(5): error 1", {Error, 5, "main.cpp"}},
+        {"main.c.in(5): error 1", {Error, 5, "main.c.in"}},
+        {compiled + ":70000:5: error: expected ';' at line 9", {Error, 70000}},
+        {"./main.c:3:1: warning: unused", {Warning, 3}},
+        {"inc/main.c:4:1: error: namesake", {Error, 4, "inc/main.c"}},
+        {"my 2 dir/util.h:8:2: error: #error not for main.c", {Error, 8, "my 2 dir/util.h"}},
+        {"make: *** [Makefile:2: main.o] Error 1", {Error, 2, "Makefile"}},
+        {"   12 |     int error = 0;", {}},
+    };
+    ErrorLineParser parser(sandbox.Path(""));
+    for (const auto& [line, expected] : cases) {
+        const ErrorLine parsed = parser.Parse(compiled, line);
+        EXPECT_EQ(parsed.severity, expected.severity) << line;
+        EXPECT_EQ(parsed.lineNumber, expected.lineNumber) << line;
+        EXPECT_EQ(parsed.otherFile, expected.otherFile) << line;
+    }
+}
+
+TEST_F(ErrorLineParserTest, TheUsersPatternsComeFirst)
+{
+    options.RegexErrors = "^oops";
+    options.RegexLines = "@[0-9]+";
+    ErrorLineParser parser;
+
+    EXPECT_EQ(parser.Parse("a.c", "OOPS a.c(1): warning @33"), (ErrorLine{Error, 33}));
+    EXPECT_EQ(parser.Parse("a.c", "a.c(1): warning 4"), (ErrorLine{Warning, 1}));
+    options.RegexErrors = "(";
+    EXPECT_EQ(parser.Classify("( fine"), None);
+}
+
+} // namespace
+} // namespace jarv::test

@@ -1,0 +1,121 @@
+#include "resources/Menus.h"
+#include "resources/dialogs/ToolDialogs.h"
+#include "tools/ToolsTest.h"
+
+namespace jarv::test {
+namespace {
+
+using namespace testing;
+using enum CommandId;
+namespace id = BatchOptionsControl;
+
+class ProjectTest : public ToolsTest {
+protected:
+    std::string OpenProject(std::string_view name, std::string_view content)
+    {
+        const std::string path = sandbox.Write(name, content);
+        user.ExpectFileDialog("Open Project", {path});
+        Run(ProjectOpen);
+        return path;
+    }
+};
+
+TEST_F(ProjectTest, MakeLeadsToTheLinesOfGccAndOfMakeItself)
+{
+    sandbox.Write("app/src/util.c", "\nint x = missing;\n");
+    OpenProject("app/Makefile", "all:\n\tgcc -c src/util.c\n");
+
+    RunToEnd(ProjectMake);
+    EXPECT_EQ(StatusLine(), "Make completed with errors.");
+    EXPECT_EQ(Listed(WindowKind::ProjectOutput).back(), "Command has completed.");
+    Follow("undeclared");
+    EXPECT_EQ(Place(), "util.c:2");
+    Run(ProjectOutputView);
+    Follow("make: ***");
+    EXPECT_EQ(Place(), "Makefile:2");
+
+    Run(ProjectOutputView);
+    Follow("Command has completed.");
+    EXPECT_EQ(StatusLine(), "The line selected does not contain a valid file name or line number.");
+    Run(ProjectOutputCopy);
+    EXPECT_THAT(user.ClipboardText(), HasSubstr("\ngcc -c src/util.c\n"));
+}
+
+TEST_F(ProjectTest, AGoodMakeSavesTheDocumentsAndLeavesThemInFront)
+{
+    OpenProject(HostileName, "all:\n\t@cat notes.txt\n");
+    Open("notes.txt", "");
+    user.Type("typed\n");
+
+    Run(ProjectMake);
+    EXPECT_THAT(MenuItems(MenuName::Project), Contains(StartsWith("(Make")));
+    RunToEnd(ProjectMake);
+    EXPECT_EQ(StatusLine(), "Make completed successfully.");
+    EXPECT_EQ(Listed(WindowKind::ProjectOutput).front(), "typed");
+    EXPECT_EQ(Place(), "notes.txt:2");
+    EXPECT_FALSE(FileExists("x"));
+}
+
+TEST_F(ProjectTest, IsRememberedUntilItIsClosed)
+{
+    Run(ProjectMake);
+    EXPECT_EQ(StatusLine(), "No project is currently loaded!");
+    const std::string path = OpenProject("App.mak", "all:\n\t@echo warning: old\n");
+    EXPECT_EQ(StatusLine(), "Project '" + path + "' opened successfully");
+    RunToEnd(ProjectMake);
+
+    Restart();
+    EXPECT_THAT(MenuItems(MenuName::Project), Contains("Close\t'App.mak'"));
+    EXPECT_EQ(GetManagers().toolVariables.Expand("$PB|$pf|$PDR|$ProjectDir"),
+              "App|App.mak||" + sandbox.Path(""));
+    RunToEnd(ProjectOutputView);
+    EXPECT_EQ(StatusLine(), "Make completed with warnings.");
+
+    Run(ProjectClose);
+    EXPECT_FALSE(FileExists("app.err"));
+    Run(ProjectCurrent);
+    EXPECT_EQ(StatusLine(), "No project currently open");
+
+    RemoveFile(OpenProject("gone.mak", ""));
+    Run(ProjectMake);
+    EXPECT_EQ(StatusLine(), "Error opening the '" + sandbox.Path("gone.mak") + "' project file.");
+}
+
+TEST_F(ProjectTest, TheOptionsSurviveARestart)
+{
+    user.ExpectDialog("Project Options", [&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.TextOf(id::CommandLine), "jStdErr make -f sample.mak");
+        dialog.Click(id::CaptureErrors);
+        EXPECT_EQ(dialog.TextOf(id::CommandLine), "make -f sample.mak");
+
+        dialog.Fill(id::CommandLine, "make all");
+        user.ExpectMessageBox("Bad command line supplied.");
+        dialog.Click(id::Update);
+        dialog.Fill(id::CommandLine, "make -k -f SAMPLE.MK NAME=" + std::string(300, 'x'));
+        dialog.Click(id::Update);
+    });
+    Run(ProjectSetup);
+
+    user.ExpectDialog("Project Options", [&](DialogDriver& dialog) {
+        dialog.Click(id::UseOtherFile);
+        EXPECT_EQ(dialog.TextOf(id::RunFile), "");
+        EXPECT_FALSE(dialog.IsEnabled(id::CommandLine));
+        dialog.Fill(id::RunFile, "Build.sh");
+        user.ExpectMessageBox("'Build.sh'", Answer::Yes);
+        dialog.Click(id::Update);
+    });
+    Run(ProjectSetup);
+
+    Restart();
+    user.ExpectDialog("Project Options", [&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.TextOf(id::RunFile), "Build.sh");
+        dialog.Click(id::UseJarvFile);
+        EXPECT_EQ(dialog.TextOf(id::RunFile), "JarvCC.BAT");
+        EXPECT_EQ(dialog.TextOf(id::CommandLine), "make -k -f sample.mk NAME=" + std::string(300, 'x'));
+        dialog.Click(DialogButton::Cancel);
+    });
+    Run(ProjectSetup);
+}
+
+} // namespace
+} // namespace jarv::test
