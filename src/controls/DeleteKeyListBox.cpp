@@ -13,4 +13,11 @@ void DeleteKeyListBox::OnDeleteItem(std::function<void(int index)> handler)
     });
 }
 
+void DeleteKeyListBox::RemoveAndSelectNeighbour(int index)
+{
+    Remove(index);
+    if (Count() > 0)
+        Select(index < Count() ? index : index - 1);
+}
+
 } // namespace jarv

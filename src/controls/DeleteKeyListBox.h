@@ -10,6 +10,8 @@ public:
     using KitListBox::KitListBox;
 
     void OnDeleteItem(std::function<void(int index)> handler);
+    /// Selects the line that takes its place, or else the new last line.
+    void RemoveAndSelectNeighbour(int index);
 };
 
 } // namespace jarv

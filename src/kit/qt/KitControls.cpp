@@ -144,6 +144,11 @@ void KitEdit::SelectAll()
     QMetaObject::invokeMethod(Native().widget, "selectAll");
 }
 
+void KitEdit::Select(int first, int count)
+{
+    ImplOf(*this).As<QLineEdit>()->setSelection(first, count);
+}
+
 void KitEdit::OnChange(std::function<void()> handler)
 {
     ControlImpl& impl = ImplOf(*this);

@@ -73,6 +73,8 @@ public:
     void LimitText(int characters);
     void SetReadOnly(bool readOnly);
     void SelectAll();
+    /// Some of the characters of an edit field.
+    void Select(int first, int count);
 
     void OnChange(std::function<void()> handler);
 };

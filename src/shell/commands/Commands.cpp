@@ -5,6 +5,7 @@
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/GotoCommands.h"
 #include "editor/commands/JumpCommands.h"
+#include "editor/commands/LanguageCommands.h"
 #include "editor/commands/LineCommands.h"
 #include "editor/commands/ListCommands.h"
 #include "editor/commands/MarkingCommands.h"
@@ -47,6 +48,7 @@ void BindAllCommands(CommandTable& table, MainFrame& frame)
     BindSignalCommands(table);
 
     BindSearchCommands(table, managers.searchEngine, managers.searchDialogs);
+    BindLanguageCommands(table, managers.spellChecker);
     BindKeyMacroCommands(table, managers.keyMacro);
     BindMacroMenuCommands(table, managers.macroMenu, managers.keyMacro);
     BindFinderCommands(table, managers.outputWindows);

@@ -6,6 +6,7 @@
 #include "editor/CommandContext.h"
 #include "editor/search/SearchCommands.h"
 #include "editor/search/SearchEngine.h"
+#include "language/spelling/SpellChecker.h"
 #include "language/syntax/ColourTable.h"
 #include "language/templates/TemplateManager.h"
 #include "macro/keys/KeyMacro.h"
@@ -47,6 +48,7 @@ struct Managers {
     KeyMacro keyMacro{commandContext};
     SearchEngine searchEngine;
     SearchDialogs searchDialogs;
+    SpellChecker spellChecker;
     OutputWindows outputWindows;
     ToolVariables toolVariables;
     ToolManager toolManager;
