@@ -9,6 +9,7 @@ namespace jarv {
 class Clipboard;
 class ColourTable;
 class CommandContext;
+class Document;
 class DocumentWindow;
 class KitMdiFrame;
 class KitMenu;
@@ -45,7 +46,7 @@ public:
     virtual bool CloseChildWindow(MdiChildWindow& window) = 0;
 
     virtual bool SaveDocumentAndReport(DocumentWindow& window) = 0;
-    virtual void Print(MdiChildWindow& window, std::string_view title, bool hasSelection) = 0;
+    virtual void Print(const Document& document) = 0;
 
     /// Sets the option and shows it in the status bar and in every caret.
     virtual void SetInsertMode(bool insert) = 0;

@@ -26,7 +26,8 @@ std::string Describe(QWidget& window)
 {
     if (const auto* box = qobject_cast<QMessageBox*>(&window))
         return "message box \"" + box->text().toStdString() + '"';
-    return qobject_cast<QMenu*>(&window) ? "popup menu" : "dialog \"" + window.windowTitle().toStdString() + '"';
+    return qobject_cast<QMenu*>(&window) ? "popup menu"
+                                         : "dialog \"" + window.windowTitle().toStdString() + '"';
 }
 
 void Dismiss(QWidget& window)
@@ -69,7 +70,8 @@ bool Expectations::eventFilter(QObject* watched, QEvent* event)
 
 std::deque<Expectations::Expectation>* Expectations::NextInLine()
 {
-    const auto level = std::find_if(levels_.rbegin(), levels_.rend(), [](auto& line) { return !line.empty(); });
+    const auto level =
+        std::find_if(levels_.rbegin(), levels_.rend(), [](auto& line) { return !line.empty(); });
     return level == levels_.rend() ? nullptr : &*level;
 }
 
@@ -92,7 +94,7 @@ void Expectations::Answer(QWidget& window)
     levels_.pop_back();
     levels_.back().insert(levels_.back().begin(), forLater.begin(), forLater.end());
 
-    if (window.isVisible()) {
+    if (window.isVisible() && !expectation.endsByItself) {
         ADD_FAILURE() << "the " << Describe(window) << " is still open";
         Dismiss(window);
     }

@@ -16,6 +16,7 @@ public:
         std::string description;
         std::function<bool(QWidget&)> matches;
         std::function<void(QWidget&)> answer;
+        bool endsByItself = false;
     };
 
     Expectations();

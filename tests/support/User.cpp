@@ -8,6 +8,7 @@
 #include "support/Expectations.h"
 #include "support/Keystrokes.h"
 #include "support/Offscreen.h"
+#include "support/PrintForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -43,7 +44,9 @@ const char* PrepareOffscreen()
 
 Qt::MouseButton ToQt(MouseButton button)
 {
-    return button == MouseButton::Left ? Qt::LeftButton : button == MouseButton::Right ? Qt::RightButton : Qt::MiddleButton;
+    return button == MouseButton::Left    ? Qt::LeftButton
+           : button == MouseButton::Right ? Qt::RightButton
+                                          : Qt::MiddleButton;
 }
 
 Qt::KeyboardModifiers ToQt(Modifiers modifiers)
@@ -74,6 +77,14 @@ auto HasTitle(std::string_view title)
 DialogDriver Drive(QWidget& dialog)
 {
     return DialogDriver(std::make_shared<DialogDriver::Impl>(qobject_cast<QDialog*>(&dialog)));
+}
+
+Expectations::Expectation DialogExpectation(std::string_view title, std::function<void(DialogDriver&)> work)
+{
+    return {"dialog \"" + std::string(title) + '"', HasTitle(title), [work](QWidget& dialog) {
+                DialogDriver driver = Drive(dialog);
+                work(driver);
+            }};
 }
 
 void ChooseFiles(QFileDialog& dialog, const std::vector<std::string>& names, bool readOnly)
@@ -119,8 +130,8 @@ struct User::Impl {
 User::User() : impl_(std::make_unique<Impl>())
 {
     QApplication::setCursorFlashTime(0);
-    QObject::connect(QCoreApplication::eventDispatcher(), &QAbstractEventDispatcher::awake, &impl_->expectations,
-                     [this] {
+    QObject::connect(QCoreApplication::eventDispatcher(), &QAbstractEventDispatcher::awake,
+                     &impl_->expectations, [this] {
                          if (qt::App().typeAhead.IsPeeking())
                              SendChords(std::exchange(impl_->chordsWhileBusy, {}), [] {});
                      });
@@ -158,7 +169,8 @@ void User::MouseDown(KitWindow& window, Point at, Modifiers modifiers, MouseButt
     HandlePendingEvents();
     GoTo(Client(window));
     impl_->buttons |= ToQt(button);
-    SendMouse(Client(window), QEvent::MouseButtonPress, qt::ToQt(at), ToQt(button), impl_->buttons, ToQt(modifiers));
+    SendMouse(Client(window), QEvent::MouseButtonPress, qt::ToQt(at), ToQt(button), impl_->buttons,
+              ToQt(modifiers));
     Settle();
 }
 
@@ -197,7 +209,8 @@ void User::Wheel(KitWindow& window, int notchesDown)
 {
     const QPoint centre = Client(window).rect().center();
     QWheelEvent event(centre, Client(window).mapToGlobal(centre), {},
-                      {0, -notchesDown * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+                      {0, -notchesDown * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase,
+                      false);
     QCoreApplication::sendEvent(&Client(window), &event);
     Settle();
 }
@@ -240,10 +253,7 @@ void User::LeaveAndComeBack()
 
 void User::ExpectDialog(std::string_view title, std::function<void(DialogDriver&)> work)
 {
-    impl_->expectations.Add({"dialog \"" + std::string(title) + '"', HasTitle(title), [work](QWidget& dialog) {
-                                 DialogDriver driver = Drive(dialog);
-                                 work(driver);
-                             }});
+    impl_->expectations.Add(DialogExpectation(title, std::move(work)));
 }
 
 void User::ExpectMessageBox(std::string_view partOfText, Answer answer)
@@ -264,15 +274,39 @@ void User::ExpectFileDialog(std::string_view title, std::vector<std::string> nam
 {
     impl_->expectations.Add(
         {"file dialog \"" + std::string(title) + '"',
-         [hasTitle = HasTitle(title)](QWidget& window) { return qobject_cast<QFileDialog*>(&window) && hasTitle(window); },
+         [hasTitle = HasTitle(title)](QWidget& window) {
+             return qobject_cast<QFileDialog*>(&window) && hasTitle(window);
+         },
          [=](QWidget& dialog) { ChooseFiles(static_cast<QFileDialog&>(dialog), names, readOnly); }});
+}
+
+void User::ExpectProgressDialog(std::string_view title, std::function<void(DialogDriver&)> work)
+{
+    Expectations::Expectation expectation = DialogExpectation(title, std::move(work));
+    expectation.endsByItself = true;
+    impl_->expectations.Add(std::move(expectation));
+}
+
+void User::ExpectPrintDialog(const PrintForm& form)
+{
+    impl_->expectations.Add({"print dialog", [](QWidget& window) { return window.inherits("QPrintDialog"); },
+                             [form](QWidget& dialog) { FillPrintDialog(dialog, form); }});
+}
+
+void User::ExpectPrintSetupDialog()
+{
+    impl_->expectations.Add({"print set-up dialog",
+                             [](QWidget& window) { return window.inherits("QPageSetupDialog"); },
+                             ChooseLandscape});
 }
 
 void User::ExpectPopupMenu(std::string_view choice, std::vector<std::string>* shown)
 {
-    impl_->expectations.Add(
-        {"popup menu", [](QWidget& window) { return qobject_cast<QMenu*>(&window) != nullptr; },
-         [text = std::string(choice), shown](QWidget& menu) { ChooseItem(static_cast<QMenu&>(menu), text, shown); }});
+    impl_->expectations.Add({"popup menu",
+                             [](QWidget& window) { return qobject_cast<QMenu*>(&window) != nullptr; },
+                             [text = std::string(choice), shown](QWidget& menu) {
+                                 ChooseItem(static_cast<QMenu&>(menu), text, shown);
+                             }});
 }
 
 DialogDriver User::Dialog(std::string_view title)

@@ -12,6 +12,8 @@
 
 namespace jarv::test {
 
+struct PrintForm;
+
 /// A dialog on the screen, as a user works it. Controls go by their ids; using a disabled one fails the test.
 class DialogDriver {
 public:
@@ -81,6 +83,11 @@ public:
     void ExpectMessageBox(std::string_view partOfText, Answer answer = Answer::Ok);
     /// No names cancel the dialog.
     void ExpectFileDialog(std::string_view title, std::vector<std::string> names, bool readOnly = false);
+    /// A dialog that stays for as long as the program is at work.
+    void ExpectProgressDialog(std::string_view title, std::function<void(DialogDriver&)> work);
+    void ExpectPrintDialog(const PrintForm& form);
+    /// Turns the paper to landscape.
+    void ExpectPrintSetupDialog();
     /// Chooses the item with that text, mnemonic and key hint aside; an empty text cancels. The items are
     /// copied to `shown`, the grayed ones in parentheses.
     void ExpectPopupMenu(std::string_view choice, std::vector<std::string>* shown = nullptr);

@@ -83,11 +83,10 @@ bool SaveAll(CommandContext& context, bool onlyNamed)
 
 bool FilePrint(CommandContext& context)
 {
-    EditorPane* pane = context.ActivePane();
-    if (pane)
-        context.Frame().Print(pane->Window(), pane->GetDocument().File().Name(),
-                              pane->GetDocument().HasMark());
-    return pane != nullptr;
+    const Document* document = context.ActiveDocument();
+    if (document)
+        context.Frame().Print(*document);
+    return document != nullptr;
 }
 
 bool FileExit(CommandContext& context)

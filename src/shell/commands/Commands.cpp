@@ -57,6 +57,7 @@ void BindAllCommands(CommandTable& table, MainFrame& frame)
     BindProjectCommands(table, managers.projectManager, managers.outputWindows);
 
     BindRecentFileCommands(table, managers.recentFiles);
+    BindPrintCommands(table, managers.printer);
     BindWindowCommands(table, frame);
     BindOptionsCommands(table, frame);
     BindHelpCommands(table, frame);

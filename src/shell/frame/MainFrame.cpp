@@ -107,7 +107,10 @@ std::vector<MdiChildWindow*> MainFrame::ChildWindows() const
     return windows;
 }
 
-void MainFrame::Print(MdiChildWindow&, std::string_view, bool) {}
+void MainFrame::Print(const Document& document)
+{
+    managers_->printer.PrintDocument(document);
+}
 
 void MainFrame::SetInsertMode(bool insert)
 {

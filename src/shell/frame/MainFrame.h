@@ -44,7 +44,7 @@ public:
     bool OpenDocument(const std::string& name, int line = 0, bool readOnly = false) override;
     bool CloseChildWindow(MdiChildWindow& window) override;
     bool SaveDocumentAndReport(DocumentWindow& window) override;
-    void Print(MdiChildWindow& window, std::string_view title, bool hasSelection) override;
+    void Print(const Document& document) override;
     void SetInsertMode(bool insert) override;
 
     /// How a document that closes is remembered.

@@ -9,6 +9,7 @@ Managers::Managers(MainFrame& frame, const std::string& programFile)
     : options(programFile),
       statusPanel(frame, options.Clock24Hour),
       toolBar(frame, statusPanel, [this](CommandId id) { commandContext.ExecuteCommand(id); }),
+      printer(frame),
       recentFiles(frame.Menu(MenuName::File)),
       macroMenu(frame),
       commandContext(frame, frame.Commands()),

@@ -13,6 +13,7 @@
 #include "macro/menu/MacroMenu.h"
 #include "shell/desktop/DdeServer.h"
 #include "shell/frame/RecentFiles.h"
+#include "shell/print/Printer.h"
 #include "text/services/Options.h"
 #include "text/store/Clipboard.h"
 #include "tools/ToolManager.h"
@@ -39,6 +40,7 @@ struct Managers {
     std::optional<DdeServer> ddeServer;
     StatusPanel statusPanel;
     MainToolBar toolBar;
+    Printer printer;
     RecentFiles recentFiles;
     Clipboard clipboard;
     ColourTable colourTable;

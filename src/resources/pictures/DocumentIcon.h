@@ -1,0 +1,9 @@
+#pragma once
+
+#include "kit/ui/KitCanvas.h"
+
+namespace jarv {
+
+KitBitmap DocumentIcon();
+
+} // namespace jarv
