@@ -1,6 +1,7 @@
 #include "editor/view/MdiChildWindow.h"
 
 #include "editor/EditorFrame.h"
+#include "resources/pictures/ProgramPictures.h"
 #include "text/services/StatusReporter.h"
 
 namespace jarv {
@@ -8,6 +9,7 @@ namespace jarv {
 MdiChildWindow::MdiChildWindow(EditorFrame& frame, std::string_view title, WindowKind kind)
     : KitMdiChild(frame.Window(), title), frame_(frame), kind_(kind)
 {
+    SetIcon(DocumentIcon());
 }
 
 void MdiChildWindow::OnClose()

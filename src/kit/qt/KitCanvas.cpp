@@ -2,6 +2,7 @@
 #include "kit/qt/Convert.h"
 #include "kit/qt/Font.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -11,15 +12,24 @@ namespace {
 QPalette::ColorRole RoleOf(SystemColour colour)
 {
     switch (colour) {
-    case SystemColour::ButtonFace: return QPalette::Window;
-    case SystemColour::ButtonHighlight: return QPalette::Light;
-    case SystemColour::ButtonShadow: return QPalette::Dark;
-    case SystemColour::ButtonText: return QPalette::ButtonText;
-    case SystemColour::WindowFrame: return QPalette::Shadow;
-    case SystemColour::Window: return QPalette::Base;
-    case SystemColour::WindowText: return QPalette::Text;
-    case SystemColour::Highlight: return QPalette::Highlight;
-    case SystemColour::HighlightText: return QPalette::HighlightedText;
+    case SystemColour::ButtonFace:
+        return QPalette::Window;
+    case SystemColour::ButtonHighlight:
+        return QPalette::Light;
+    case SystemColour::ButtonShadow:
+        return QPalette::Dark;
+    case SystemColour::ButtonText:
+        return QPalette::ButtonText;
+    case SystemColour::WindowFrame:
+        return QPalette::Shadow;
+    case SystemColour::Window:
+        return QPalette::Base;
+    case SystemColour::WindowText:
+        return QPalette::Text;
+    case SystemColour::Highlight:
+        return QPalette::Highlight;
+    case SystemColour::HighlightText:
+        return QPalette::HighlightedText;
     }
     return QPalette::Window;
 }
@@ -40,11 +50,26 @@ void DrawBox(QPainter& painter, const QRect& cell)
 
 } // namespace
 
-KitBitmap::KitBitmap(const char* const* xpm) : impl_(std::make_shared<Impl>(QPixmap(xpm))) {}
+KitBitmap::KitBitmap(const char* const* xpm) : KitBitmap(Impl{QPixmap(xpm)}) {}
+
+KitBitmap::KitBitmap(Impl impl) : impl_(std::make_shared<Impl>(std::move(impl))) {}
 
 Size KitBitmap::Extent() const
 {
     return qt::FromQt(impl_->pixmap.size());
+}
+
+KitBitmap KitBitmap::Scaled(int factor) const
+{
+    return KitBitmap(Impl{impl_->pixmap.scaled(impl_->pixmap.size() * factor)});
+}
+
+KitBitmap KitBitmap::Silhouette(Rgb colour) const
+{
+    QPixmap shape(impl_->pixmap.size());
+    shape.fill(qt::ToQt(colour));
+    shape.setMask(impl_->pixmap.mask());
+    return KitBitmap(Impl{shape});
 }
 
 Rgb DesktopColour(SystemColour colour)
@@ -87,7 +112,8 @@ void KitCanvas::DrawText(const Rect& area, std::string_view text, const KitFont&
 {
     impl_.painter.setFont(font.Native().font);
     impl_.painter.setPen(qt::ToQt(colour));
-    impl_.painter.drawText(qt::ToQt(area), ToQt(alignment) | Qt::AlignVCenter | Qt::TextSingleLine, qt::ToQt(text));
+    impl_.painter.drawText(qt::ToQt(area), ToQt(alignment) | Qt::AlignVCenter | Qt::TextSingleLine,
+                           qt::ToQt(text));
 }
 
 void KitCanvas::DrawCells(Point origin, Size cell, std::string_view bytes, const KitFont& font, Rgb colour)
@@ -115,7 +141,8 @@ void KitCanvas::DrawCells(Point origin, Size cell, std::string_view bytes, const
 
     if (!impl_.glyphs.empty()) {
         impl_.run.setRawFont(glyphs.source);
-        impl_.run.setRawData(impl_.glyphs.data(), impl_.positions.data(), static_cast<int>(impl_.glyphs.size()));
+        impl_.run.setRawData(impl_.glyphs.data(), impl_.positions.data(),
+                             static_cast<int>(impl_.glyphs.size()));
         painter.drawGlyphRun({}, impl_.run);
     }
     const auto rule = [&](int y) { Fill({origin.x, y, x, y + 1}, colour); };

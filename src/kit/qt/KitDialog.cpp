@@ -140,9 +140,11 @@ void KitResourceDialog::OnClick(int buttonId, std::function<void()> handler)
     qt::ImplOf(*this).buttonHandlers[buttonId] = std::move(handler);
 }
 
-void KitResourceDialog::Place(int placeholderId, KitWindow& pane)
+void KitResourceDialog::Place(int placeholderId, KitWindow& pane, Size least)
 {
-    qt::ImplOf(*this).Control(placeholderId)->layout()->addWidget(pane.Native().widget);
+    QWidget* room = qt::ImplOf(*this).Control(placeholderId);
+    room->setMinimumSize(room->minimumSize().expandedTo({least.width, least.height}));
+    room->layout()->addWidget(pane.Native().widget);
     pane.SetVisible(true);
 }
 

@@ -132,7 +132,8 @@ bool SafeFile::Impl::Start(const std::string& path)
         return false;
     target = *followed;
 
-    if (struct stat old; stat(target.c_str(), &old) == 0) {
+    // Asking by the given name leaves the system its say on which links may be followed.
+    if (struct stat old; stat(path.c_str(), &old) == 0) {
         if (S_ISREG(old.st_mode) && IsWritable(target))
             StartReplacement(old);
     } else if (errno == ENOENT) {

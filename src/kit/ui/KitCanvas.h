@@ -15,10 +15,17 @@ public:
 
     Size Extent() const;
 
+    /// Each pixel becomes a square of that size.
+    KitBitmap Scaled(int factor) const;
+    /// The same shape, all in one colour.
+    KitBitmap Silhouette(Rgb colour) const;
+
     struct Impl;
     const Impl& Native() const { return *impl_; }
 
 private:
+    explicit KitBitmap(Impl impl);
+
     std::shared_ptr<const Impl> impl_;
 };
 

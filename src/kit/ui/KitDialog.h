@@ -23,8 +23,8 @@ public:
     /// Sets what a push button does, in place of `OnOk`, `OnCancel` or `OnHelp` for theirs.
     void OnClick(int buttonId, std::function<void()> handler);
 
-    /// Makes a pane of this dialog take the room of a placeholder.
-    void Place(int placeholderId, KitWindow& pane);
+    /// Makes a pane of this dialog take the room of a placeholder, which grows to at least that size.
+    void Place(int placeholderId, KitWindow& pane, Size least = {});
 
     /// The OK button; true ends the dialog.
     virtual bool OnOk() { return true; }

@@ -4,6 +4,7 @@
 #include "editor/view/DocumentWindow.h"
 #include "kit/ui/KitApplication.h"
 #include "resources/Menus.h"
+#include "resources/pictures/ProgramPictures.h"
 #include "shell/commands/Commands.h"
 #include "shell/desktop/FileAssociations.h"
 #include "shell/frame/FramePlacement.h"
@@ -16,6 +17,7 @@ MainFrame::MainFrame(const std::string& programFile, const Arguments& arguments,
                      std::unique_ptr<LocalServer> socket)
     : HelpFrame(ApplicationTitle)
 {
+    SetIcon(ProgramIcon());
     for (const MenuResource& resource : MenuBarResource()) {
         KitMenu& menu = *menus_.emplace_back(&AddMenu(resource.title));
         menu.SetItems(resource.items);
