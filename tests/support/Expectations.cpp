@@ -2,6 +2,7 @@
 
 #include "support/Offscreen.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,6 +63,8 @@ bool Expectations::eventFilter(QObject* watched, QEvent* event)
         const auto answer = [this, window = QPointer(static_cast<QWidget*>(watched))] {
             if (window && window->isVisible())
                 Answer(*window);
+            // Handling events in here has made the dialog's loop forget that it is to end.
+            QCoreApplication::eventDispatcher()->interrupt();
         };
         QMetaObject::invokeMethod(this, answer, Qt::QueuedConnection);
     }

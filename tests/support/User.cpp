@@ -30,7 +30,7 @@ constexpr int Patience = 30'000;
 /// The offscreen platform complains of everything that a window manager would do.
 void DropPlatformChatter(QtMsgType, const QMessageLogContext&, const QString& message)
 {
-    if (!message.startsWith("This plugin does not support"))
+    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths"))
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 

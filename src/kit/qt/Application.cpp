@@ -92,6 +92,8 @@ bool Application::Pump(QEventLoop::ProcessEventsFlags flags)
     if (!(flags & QEventLoop::ExcludeUserInputEvents))
         typeAhead.Replay();
     processEvents(flags);
+    // This may have used up the signal that tells the loop outside not to go to sleep.
+    eventDispatcher()->wakeUp();
     return quitting;
 }
 
@@ -125,7 +127,7 @@ void Application::OnAboutToBlock()
 {
     if (typeAhead.Replay())
         eventDispatcher()->wakeUp();
-    else if (thread()->loopLevel() == 1 && !IsPumping())
+    else if (running && thread()->loopLevel() == 1 && !IsPumping())
         RunIdle();
 }
 

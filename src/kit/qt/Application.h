@@ -44,6 +44,7 @@ public:
     std::function<void()> idleHandler;
     KeyRouter keys;
     TypeAhead typeAhead;
+    bool running = false;
     bool quitting = false;
     int waitCursors = 0;
     int bellsRung = 0;

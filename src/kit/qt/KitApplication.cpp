@@ -15,7 +15,6 @@ struct KitApplication::Impl {
     int argc = 1;
     char* argv[2] = {name.data(), nullptr};
     std::optional<qt::Application> application;
-    bool running = false;
 };
 
 KitApplication::KitApplication(const char* programName) : impl_(std::make_unique<Impl>(programName))
@@ -44,16 +43,16 @@ int KitApplication::Run()
 {
     if (IsQuitting())
         return 0;
-    impl_->running = true;
+    qt::App().running = true;
     const int exitCode = QApplication::exec();
-    impl_->running = false;
+    qt::App().running = false;
     return exitCode;
 }
 
 void KitApplication::Quit()
 {
     qt::App().quitting = true;
-    if (impl_->running)
+    if (qt::App().running)
         QApplication::exit();
 }
 
