@@ -2,7 +2,6 @@
 
 #include "editor/CommandContext.h"
 #include "kit/ui/KitApplication.h"
-#include "resources/pictures/DocumentIcon.h"
 #include "text/services/Messages.h"
 #include "text/store/Document.h"
 
@@ -21,7 +20,6 @@ std::string_view StateSuffix(const Document& document)
 
 DocumentWindow::DocumentWindow(EditorFrame& frame) : MdiChildWindow(frame, UntitledName, WindowKind::Document)
 {
-    SetIcon(DocumentIcon());
     SetContent(pane_);
 }
 

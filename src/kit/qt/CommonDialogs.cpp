@@ -39,13 +39,16 @@ BoxStyle Describe(MessageStyle style)
 Answer RunMessageBox(KitWindow* owner, std::string_view text, std::string_view caption, MessageStyle style)
 {
     const BoxStyle described = Describe(style);
-    QMessageBox box(described.icon, qt::ToQt(caption), qt::ToQt(text), described.buttons, qt::DialogParent(owner));
+    QMessageBox box(described.icon, qt::ToQt(caption), qt::ToQt(text), described.buttons,
+                    qt::DialogParent(owner));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(described.enter);
     qt::RunModal(box);
 
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
-    return clicked == QMessageBox::Yes ? Answer::Yes : clicked == QMessageBox::No ? Answer::No : described.escape;
+    return clicked == QMessageBox::Yes  ? Answer::Yes
+           : clicked == QMessageBox::No ? Answer::No
+                                        : described.escape;
 }
 
 std::optional<FontDescription> RunFontDialog(KitWindow& owner, const FontDescription& current)
@@ -54,9 +57,10 @@ std::optional<FontDescription> RunFontDialog(KitWindow& owner, const FontDescrip
     dialog.setWindowTitle(QStringLiteral("Font"));
     dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::MonospacedFonts);
 
-    // The dialog knows only points, and only families by their own names.
+    // The dialog knows only points, and only families and styles by their own names.
     QFont shown = KitFont(current).Native().font;
     shown.setFamily(QFontInfo(shown).family());
+    shown.setStyleName(QFontInfo(shown).styleName());
     shown.setPointSize(std::max(1, qRound(shown.pixelSize() * 72.0 / dialog.logicalDpiY())));
     dialog.setCurrentFont(shown);
     if (!qt::RunModal(dialog))

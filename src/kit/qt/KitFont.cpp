@@ -60,10 +60,12 @@ QFont Choose(const FontDescription& description)
 KitFont::Impl::Impl(const QFont& chosen) : font(chosen)
 {
     const QFontMetrics measured(font);
-    metrics = {.characterWidth = std::max(1, measured.horizontalAdvance(u'0')),
-               .height = std::max(1, measured.height()),
-               .externalLeading = std::max(0, measured.leading())};
     ascent = measured.ascent();
+    // At some sizes the underscore lies below the descent, where the next row would paint over it.
+    const int underscoreEnd = ascent + measured.boundingRect(u'_').bottom() + 1;
+    metrics = {.characterWidth = std::max(1, measured.horizontalAdvance(u'0')),
+               .height = std::max({1, measured.height(), underscoreEnd}),
+               .externalLeading = std::max(0, measured.leading())};
 }
 
 const KitFont::Impl::Glyphs& KitFont::Impl::CellGlyphs()

@@ -103,5 +103,22 @@ TEST_F(OptionsDialogsTest, TheExampleFilterCanBePastedAndKept)
     EXPECT_FALSE(TheOptions->UseDefaults);
 }
 
+TEST_F(OptionsDialogsTest, ANewFontAppliesAtOnceAndAfterARestart)
+{
+    Open("a.txt", "a\n");
+    const Size usual = Pane().Geometry().Unit();
+    user.ExpectDialog("Font", [&](DialogDriver&) {
+        user.Press("Alt+S Ctrl+A");
+        user.Type("24\n");
+    });
+    Run(CommandId::OptionsFont);
+    const Size chosen = Pane().Geometry().Unit();
+    EXPECT_GT(chosen.height, usual.height);
+    EXPECT_FALSE(TheOptions->FontDetails().italic);
+
+    Restart();
+    EXPECT_EQ(Pane().Geometry().Unit(), chosen);
+}
+
 } // namespace
 } // namespace jarv

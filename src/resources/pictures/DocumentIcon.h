@@ -1,9 +1,0 @@
-#pragma once
-
-#include "kit/ui/KitCanvas.h"
-
-namespace jarv {
-
-KitBitmap DocumentIcon();
-
-} // namespace jarv
