@@ -33,23 +33,21 @@ DialogLayout KeyboardOptionsLayout()
 DialogLayout KeyBindingLayout()
 {
     namespace id = KeyBindingControl;
-    const LayoutItem key = Group("Key", {
-                                            Label("&Prefix key:"),
-                                            DropList(id::Prefix, 20),
-                                            Label("Press a &key, or select it:"),
-                                            DropList(id::KeyCode, 20),
-                                            Row({CheckBox(id::Shift, "Shift"),
-                                                 CheckBox(id::Control, "Control"), CheckBox(id::Alt, "Alt")}),
-                                        });
-    const LayoutItem marking =
-        Group("Marking", {
-                             CheckBox(id::AllowCuaMarking, "Allow CUA marking"),
-                             CheckBox(id::KeyPressRemovesMark, "Key press removes mark"),
-                             CheckBox(id::CutCopyRemovesMark, "Cut/copy removes mark"),
-                         });
+    const Items key{
+        Label("&Prefix key:"),
+        DropList(id::Prefix, 20),
+        Label("Press a &key, or select it:"),
+        DropList(id::KeyCode, 20),
+        Row({CheckBox(id::Shift, "Shift"), CheckBox(id::Control, "Control"), CheckBox(id::Alt, "Alt")}),
+    };
+    const Items marking{
+        CheckBox(id::AllowCuaMarking, "Allow CUA marking"),
+        CheckBox(id::KeyPressRemovesMark, "Key press removes mark"),
+        CheckBox(id::CutCopyRemovesMark, "Cut/copy removes mark"),
+    };
     return {3200, "",
             Row({
-                Stack({key, marking, Stretch()}),
+                Stack({Group("Key", key), Group("Marking", marking), Stretch()}),
                 Stack({Label("Bind it to the &function:"), ListBox(id::Functions, 30, 16)}),
                 Stack({
                     Button(id::Update, "&Update"),
