@@ -10,7 +10,7 @@ class Recorder {
 public:
     virtual void RecordCommand(CommandId id) = 0;
     virtual void RecordKey(char character, Modifiers modifiers) = 0;
-    virtual bool IsPlaying() const { return false; }
+    virtual bool IsPlaying() const = 0;
 
 protected:
     ~Recorder() = default;

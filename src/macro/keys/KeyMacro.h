@@ -28,6 +28,7 @@ public:
 
     void RecordCommand(CommandId id) override;
     void RecordKey(char character, Modifiers modifiers) override;
+    bool IsPlaying() const override { return playing_; }
 
     /// Stops at the first play that is refused, and when the program quits.
     bool Play(int times = 1);

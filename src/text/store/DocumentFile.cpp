@@ -185,10 +185,8 @@ bool DocumentFile::Read()
 
 bool DocumentFile::WriteTo(const std::string& path)
 {
-    if (!WriteLines(document_, LinesToSave(document_), LineWriter{path})) {
-        Report(Text::FileOpenFailed, ReportKind::HeldError, path);
+    if (!WriteLines(document_, LinesToSave(document_), LineWriter{path}))
         return false;
-    }
     status_ = StatusOf(path).value_or(FileStatus{});
     cutShort_ = false;
     state_.SetUnmodified();

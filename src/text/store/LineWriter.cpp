@@ -2,6 +2,7 @@
 
 #include "kit/system/CodePage.h"
 #include "text/services/Options.h"
+#include "text/services/StatusReporter.h"
 
 namespace jarv {
 
@@ -13,6 +14,14 @@ void LineWriter::WriteLine(std::string_view text)
     else
         file_.Write(text);
     file_.Write(TheOptions->FileWrite ? "\n"sv : "\r\n"sv);
+}
+
+bool LineWriter::Commit()
+{
+    const bool written = file_.Commit();
+    if (!written)
+        Report(Text::FileOpenFailed, ReportKind::HeldError, path_);
+    return written;
 }
 
 } // namespace jarv

@@ -11,16 +11,17 @@ namespace jarv {
 class LineWriter {
 public:
     explicit LineWriter(const std::string& path, unsigned permissionLimit = SafeFile::AnyPermissions)
-        : file_(path, permissionLimit)
+        : path_(path), file_(path, permissionLimit)
     {
     }
 
     void WriteLine(std::string_view text);
 
-    /// Unless this succeeds, the file is as it was.
-    [[nodiscard]] bool Commit() { return file_.Commit(); }
+    /// Unless this succeeds, the file is as it was and the status line says so.
+    [[nodiscard]] bool Commit();
 
 private:
+    std::string path_;
     SafeFile file_;
 };
 

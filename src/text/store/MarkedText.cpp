@@ -1,6 +1,5 @@
 #include "text/store/MarkedText.h"
 
-#include "text/services/StatusReporter.h"
 #include "text/store/Document.h"
 #include "text/store/LineWriter.h"
 
@@ -67,10 +66,7 @@ bool WriteMarkToFile(const Document& document, const std::string& path)
     const auto [first, last] = MarkedLines(document);
     for (LineNumber line = first; line <= last; ++line)
         writer.WriteLine(MarkedPart(document, line));
-    if (writer.Commit())
-        return true;
-    Report(Text::FileOpenFailed, ReportKind::HeldError, path);
-    return false;
+    return writer.Commit();
 }
 
 } // namespace jarv

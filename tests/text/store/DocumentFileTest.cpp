@@ -1,0 +1,200 @@
+#include "kit/system/Clock.h"
+#include "support/Limits.h"
+#include "text/store/MarkedText.h"
+#include "text/store/StoreTest.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace jarv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+
+class DocumentFileTest : public StoreTest {
+protected:
+    void Modify() { document.CurrentLine().TypeChar('x'); }
+    void MakeOlder() const { fs::last_write_time("file.c", fs::last_write_time("file.c") - 1h); }
+    std::string BackupPath() const { return options.Directory(ProgramDirectory::Backup) + "file.c"; }
+
+    DocumentFile& file = document.File();
+};
+
+TEST_F(DocumentFileTest, LineEndsAndCodePagesFollowTheOptions)
+{
+    struct Case {
+        bool OptionValues::*flipped;
+        std::string_view read;
+        std::string_view lines;
+        std::string_view written;
+    };
+    const Case cases[] = {
+        {nullptr, "", "", ""},
+        {nullptr, "a\r\n\xC3\xA4 \t\n\nend", "a\n\xC3\xA4 \t\n\nend\n", "a\n\xC3\xA4 \t\n\nend\n"},
+        {nullptr, "a\n\x1A", "a\n\x1A\n", "a\n\x1A\n"},
+        {&OptionValues::FileWrite, "a\nb\n", "a\nb\n", "a\r\nb\r\n"},
+        {&OptionValues::FileTrim, "a\n\n\n", "a\n\n\n", "a\n\n"},
+        {&OptionValues::FileTrim, "", "", ""},
+        {&OptionValues::OEMRead, "\x84\n", "\xE4\n", "\xE4\n"},
+        {&OptionValues::OEMWrite, "\xE4\n", "\xE4\n", "\x84\n"},
+    };
+    const OptionValues installed = options;
+    for (const auto& [flipped, read, lines, written] : cases) {
+        static_cast<OptionValues&>(options) = installed;
+        if (flipped)
+            options.*flipped = !(options.*flipped);
+        ASSERT_TRUE(Load(read));
+        ASSERT_TRUE(file.Save());
+        EXPECT_EQ(Content(), lines);
+        EXPECT_EQ(sandbox.Read("file.c"), written);
+    }
+}
+
+TEST_F(DocumentFileTest, SavingForgetsTheChangesAndTheirUndo)
+{
+    Load("a\n");
+    Modify();
+    EXPECT_TRUE(file.Save());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_FALSE(document.GetUndoStore().CanUndo());
+    EXPECT_FALSE(file.ChangedOnDisk());
+}
+
+TEST_F(DocumentFileTest, LongLinesAreWrappedAtTheirLastWordOrFiveFromTheEnd)
+{
+    user.ExpectMessageBox("lines have been wrapped");
+    Load(std::string(1500, 'a') + "\n" + std::string(1000, 'b') + " " + std::string(50, 'c') + "\n");
+    EXPECT_EQ(Content(), std::string(1018, 'a') + "\n" + std::string(482, 'a') + "\n" + std::string(1000, 'b') +
+                             " \n" + std::string(50, 'c') + "\n");
+    EXPECT_TRUE(file.WasCutShort());
+}
+
+TEST_F(DocumentFileTest, OnlySaveAsWritesADocumentThatIsNotItsFile)
+{
+    sandbox.Write("other.c", "other\n");
+    for (const std::string_view content : {"a\x1A dropped\n"sv, "a\0b\n"sv}) {
+        if (content[1] == '\0')
+            user.ExpectMessageBox("replaced the null characters");
+        Load(content);
+        file.InsertFile("other.c", LineNumber{0}, false);
+
+        EXPECT_FALSE(file.Save());
+        EXPECT_NE(status.Message(), "");
+        file.Touch();
+        EXPECT_EQ(sandbox.Read("file.c"), content);
+
+        EXPECT_TRUE(file.SaveAs(sandbox.Path("copy.c")));
+        EXPECT_EQ(sandbox.Read("copy.c"), Content());
+        EXPECT_TRUE(file.Save());
+    }
+}
+
+TEST_F(DocumentFileTest, AFailedWriteLeavesTheFileTheNameAndTheChanges)
+{
+    Load("old\n");
+    document.CurrentLine().TypeText(std::string(1000, 'x'));
+    document.MarkColumnBlock({Column{0}, LineNumber{0}}, {Column{1000}, LineNumber{0}});
+    sandbox.Write("other.c", "other\n");
+    {
+        const FileSizeLimit limit{100};
+        EXPECT_FALSE(file.Save());
+        EXPECT_FALSE(file.SaveAs(sandbox.Path("other.c")));
+        EXPECT_FALSE(WriteMarkToFile(document, sandbox.Path("other.c")));
+        EXPECT_FALSE(file.Backup());
+    }
+    EXPECT_EQ(status.Message(), "Unexpected error opening the '" + sandbox.Path("file.c") + "' file.");
+    EXPECT_EQ(sandbox.Read("file.c"), "old\n");
+    EXPECT_EQ(sandbox.Read("other.c"), "other\n");
+    EXPECT_EQ(file.ShortName(), "file.c");
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(document.GetUndoStore().CanUndo());
+}
+
+TEST_F(DocumentFileTest, AFileThatCannotBeReadGivesAnEmptyTextThatIsNotSavedOverIt)
+{
+    // The second opens, and then fails to be read.
+    for (const std::string& name : {sandbox.Path("missing.c"), "/proc/self/mem"s}) {
+        file.SetName(name);
+        EXPECT_FALSE(file.Load());
+        EXPECT_EQ(Content(), "\n");
+        EXPECT_EQ(file.Name(), name);
+        EXPECT_FALSE(file.HasName());
+    }
+}
+
+TEST_F(DocumentFileTest, ReloadKeepsTheCursorAndWithoutAFileTheText)
+{
+    Given("one\ntw|o");
+    Modify();
+    sandbox.Write("file.c", "1\n2345\n6\n");
+    EXPECT_TRUE(file.Reload());
+    EXPECT_EQ(Draw(document), "1\n234|5\n6");
+    EXPECT_FALSE(document.IsModified());
+
+    Modify();
+    fs::remove("file.c");
+    EXPECT_FALSE(file.ChangedOnDisk());
+    EXPECT_FALSE(file.Reload());
+    EXPECT_EQ(Draw(document), "1\n234x|5\n6");
+    EXPECT_TRUE(document.IsModified() && file.HasName());
+}
+
+TEST_F(DocumentFileTest, AnInsertedFileArrivesInOrderAndUndoesInOneStep)
+{
+    sandbox.Write("other.c", "1\n\n2\n");
+    for (const bool after : {false, true}) {
+        options.InsertAfterCursor = after;
+        Given("|a\n");
+        EXPECT_TRUE(file.InsertFile("other.c", LineNumber{1}, after));
+        EXPECT_EQ(Draw(document), after ? "a\n|\n1\n\n2" : "a\n1\n\n2\n|");
+        document.GetUndoStore().Undo();
+        EXPECT_FALSE(file.InsertFile("missing.c", LineNumber{1}, false));
+        EXPECT_EQ(Draw(document), "|a\n");
+    }
+}
+
+TEST_F(DocumentFileTest, AChangeOnDiskIsToldOnceAndATouchIsNone)
+{
+    Load("");
+    MakeOlder();
+    EXPECT_TRUE(file.ChangedOnDisk());
+    EXPECT_FALSE(file.ChangedOnDisk());
+
+    const auto before = fs::last_write_time("file.c");
+    EXPECT_EQ(file.Touch(), TouchResult::Touched);
+    EXPECT_GT(fs::last_write_time("file.c"), before);
+    EXPECT_FALSE(file.ChangedOnDisk());
+
+    MakeOlder();
+    file.Reload();
+    sandbox.Write("file.c", "changed elsewhere\n");
+    file.Touch();
+    EXPECT_TRUE(file.ChangedOnDisk());
+}
+
+TEST_F(DocumentFileTest, ABackupHoldsTheChangesAndIsAsPrivateAsItsSource)
+{
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    Load("a\n");
+    fs::permissions("file.c", ownerOnly);
+    EXPECT_FALSE(file.Backup());
+
+    Modify();
+    const std::int64_t firstChange = file.LastBackupTime();
+    AdvanceClock(5000);
+    EXPECT_EQ(file.LastBackupTime(), firstChange);
+    EXPECT_TRUE(file.Backup());
+    EXPECT_GE(file.LastBackupTime(), firstChange + 5000);
+    EXPECT_EQ(ReadFile(BackupPath()), "xa\n");
+    EXPECT_EQ(fs::status(BackupPath()).permissions(), ownerOnly);
+    EXPECT_TRUE(document.IsModified());
+
+    file.SetName(BackupPath());
+    Modify();
+    EXPECT_FALSE(file.Backup());
+    EXPECT_EQ(ReadFile(BackupPath()), "xa\n");
+}
+
+} // namespace
+} // namespace jarv::test
