@@ -5,8 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <fstream>
+
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -79,7 +80,8 @@ void SaveFloor(benchmark::State& state)
     const LargeSource source;
     for ([[maybe_unused]] auto pass : state) {
         const int file = open(source.path.c_str(), O_WRONLY | O_TRUNC);
-        if (write(file, source.text.data(), source.text.size()) != std::ssize(source.text) || fsync(file) != 0)
+        if (write(file, source.text.data(), source.text.size()) != std::ssize(source.text) ||
+            fsync(file) != 0)
             state.SkipWithError("the file was not written");
         close(file);
     }
@@ -130,7 +132,8 @@ void OnAllLines(benchmark::State& state, CommandId command, Timed timed)
 /// For work that is the same only the first time.
 void OnePass(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Iterations(1)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(1)->Repetitions(5)->ReportAggregatesOnly()->UseRealTime()->Unit(
+        benchmark::kMillisecond);
 }
 
 void TwoSizes(benchmark::internal::Benchmark* benchmark)

@@ -188,7 +188,7 @@ void Paste(Document& document, const Clipboard& clipboard, MarkKind markAs)
 
 void PasteOverMark(Document& document, const Clipboard& clipboard)
 {
-    if (!clipboard.HasText())
+    if (clipboard.GetText().empty())
         return;
     const Position start = document.Mark().Bounds().start;
     DeleteMark(document);

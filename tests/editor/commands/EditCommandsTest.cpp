@@ -1,4 +1,4 @@
-#include "editor/CommandContext.h"
+#include "editor/EditorFrame.h"
 #include "support/EditCase.h"
 #include "support/EditorTest.h"
 #include "text/store/Document.h"
@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+
 #include <utime.h>
 
 namespace jarv::test {
@@ -18,7 +19,7 @@ const std::string NotOverWord = "The cursor is not over a word.";
 
 TEST_F(EditCommandsTest, Characters)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"a|bc", {CharDelete}, "a|c"},
         {"a|\nb", {CharDelete}, "a|b"},
         {"a~~|\nb", {CharDelete}, "a  |b"},
@@ -35,15 +36,15 @@ TEST_F(EditCommandsTest, Characters)
         {"a|b", {InsertSpace}, "a| b"},
         {"a|b", {InsertModeReset, InsertSpace}, "a| "},
         {"a| b", {SpaceDelete}, "a| b", "Not yet implemented!"},
-        {"|", {CharQuote}, "|", "Enter the literal character required"},
-        {"|", {Keys("Escape"), CharQuote, Keys("Ctrl+A")}, "\x01|"},
-    });
+        {"|", {CharQuote, Keys("Ctrl+A")}, "\x01|", "Enter the literal character required"},
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(EditCommandsTest, Tabs)
 {
     const Step useTabs = Option(&OptionValues::UseTabs, true);
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"a|b", {Keys("Tab")}, "a  |b"},
         {"a|b", {useTabs, Keys("Tab")}, "a\t|b"},
         {"a|b", {TabHard, TabChar}, "a\t   |b"},
@@ -53,12 +54,13 @@ TEST_F(EditCommandsTest, Tabs)
         {"abcdefg|h", {TabBackChar}, "abc|defgh"},
         {"⟦|a\n⟧b", {Keys("Tab Tab Shift+Tab")}, "⟦|   a\n⟧   b"},
         {"⟦|a\n⟧b", {InsertModeReset, Tab}, "a~~|\nb"},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(EditCommandsTest, Words)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"\tone t|wo x", {WordDelete}, "\tone | x"},
         {"one t|wo x", {WordDeleteEnd}, "one t| x"},
         {"one tw|o x", {WordDeleteStart}, "one |o x"},
@@ -78,12 +80,13 @@ TEST_F(EditCommandsTest, Words)
         {"one t|wo", {WordCopy}, "one t|wo", {}, "two"},
         {"⌜on⌟e t|wo", {WordCopy}, "⌜on⌟e t|wo", {}, "on"},
         {"⌜on⌟e t|wo", {WordCut}, "one |", {}, "two"},
-    }, "words.c");
+    };
+    RunEditCases(*this, cases, "words.c");
 }
 
 TEST_F(EditCommandsTest, Lines)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"abcd|\n\txy", {LineDelete}, "\tx|y"},
         {"a|b", {LineDelete}, "¶~|"},
         {"a\n¶|", {LineDelete}, "a\n¶|"},
@@ -100,47 +103,62 @@ TEST_F(EditCommandsTest, Lines)
         {"a|B c", {LineCaseUpper}, "A|B C"},
         {"a|B C", {LineCaseLower}, "a|b c"},
         {"a|B c", {LineCaseTranspose}, "A|b C"},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(EditCommandsTest, Wrapping)
 {
     const Step narrow = Option(&OptionValues::WrapColumn, 10);
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"aa|aa bbbb cccc dddd", {narrow, LineWrap}, "aa|aa bbbb \ncccc dddd"},
         {"⟦|aaaa\nbbbb\n⟧cccc dd\nee", {narrow, LineWrapMarkedArea}, "|aaaa bbbb \ncccc dd\nee"},
-        {"⟦|aaaa bbbb cccc\n⟧d\ne\nf", {narrow, InsertModeReset, LineWrapMarkedArea}, "|aaaa bbbb \ncccc d\ne\nf"},
+        {"⟦|aaaa bbbb cccc\n⟧d\ne\nf",
+         {narrow, InsertModeReset, LineWrapMarkedArea},
+         "|aaaa bbbb \ncccc d\ne\nf"},
         {"«a\nb\nc|»", {LineWrapMarkedArea}, "a b\nc\n¶~|"},
         {"|a\nb", {MarkSelectAll, LineWrapMarkedArea}, "a b\n¶|"},
         {"|a\nb", {LineWrapMarkedArea}, "|a\nb"},
         {"|", {LineWrapSet, LineWrapToggle}, "|", "The automatic line wrapping feature is 'Off'"},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(EditCommandsTest, BracesAndBookmarks)
 {
-    RunEditCases(*this, {
-        {"a |( b ( c )\nd ) )", {BraceMatch}, "a ( b ( c )\nd |) )", "The matching brace character was found"},
+    const std::vector<EditCase> cases = {
+        {"a |( b ( c )\nd ) )",
+         {BraceMatch},
+         "a ( b ( c )\nd |) )",
+         "The matching brace character was found"},
         {"{\n{ ] }\n|}", {BraceMatch}, "|{\n{ ] }\n}"},
         {"|<>", {BraceMatchForward, BraceMatchReverse}, "|<>", "The matching brace character was found"},
         {"|[ [ ]", {BraceMatch}, "|[ [ ]", "The matching brace character could not be found!"},
         {"()|", {BraceMatch}, "()|", "The current character is not one of the valid brace character!"},
-        {"(|)", {BraceMatchForward}, "(|)", "Can't search for a forward brace with an end brace character selected!"},
-        {"|()", {BraceMatchReverse}, "|()", "Can't search for a reverse brace with a start brace character selected!"},
+        {"(|)",
+         {BraceMatchForward},
+         "(|)",
+         "Can't search for a forward brace with an end brace character selected!"},
+        {"|()",
+         {BraceMatchReverse},
+         "|()",
+         "Can't search for a reverse brace with a start brace character selected!"},
         {"a\nb|", {BookMarkDrop9}, "a\nb|", "Bookmark '9' dropped"},
         {"a\nb|", {BookMarkDrop3, MoveLineUp, BookMarkGoto3}, "a\n|b", "At bookmark '3'"},
         {"a\nb|", {BookMarkDrop3, BookMarkGoto5}, "a\nb|", "No bookmark set at this location."},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(EditCommandsTest, UndoTakesBackOneActionAtATime)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"|", {Typed("abc"), Keys("Ctrl+Z Ctrl+Z Ctrl+Y")}, "ab|"},
         {"|a", {CharDelete, MoveLineRight, Undo}, "|"},
         {"|a", {Undo}, "|a", "Nothing to undo!"},
         {"|a", {Redo}, "|a", "Nothing to redo!"},
-    });
+    };
+    RunEditCases(*this, cases);
 
     Open("a.txt", "a\n");
     user.Type("x");

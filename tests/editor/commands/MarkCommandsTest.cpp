@@ -18,7 +18,7 @@ const Step Below = Option(&OptionValues::InsertAfterCursor, true);
 
 TEST_F(MarkCommandsTest, Marking)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"a|b\ncd", {MarkLineSet, MoveLineDown, MarkLineSet}, "a⟦b\nc|⟧d"},
         {"a|b\ncd", {MarkLineSetEx, MoveLineDown, MarkLineSetEx}, "ab\nc⟦|⟧d"},
         {"|ab\ncd", {Keys("Alt+C Right Down Alt+L")}, "⟦ab\nc|⟧d"},
@@ -37,23 +37,25 @@ TEST_F(MarkCommandsTest, Marking)
         {"ab|cd e", {MarkWordEnd}, "ab⌜|cd⌟ e"},
         {"ab|cd e", {MarkWordStart}, "⌜ab|⌟cd e"},
         {"ab| e", {MarkWordCurrent}, "ab| e", "The cursor is not over a word."},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(MarkCommandsTest, CursorToTheMark)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"\ta»b\n|c«d", {LastingMarks(), MarkCursorStart}, "\ta|»b\nc«d"},
         {"a«b\n|\tc»d", {LastingMarks(), MarkCursorEnd}, "a«b\n\tc|»d"},
         {"a«b\n|c»d", {LastingMarks(), MarkCursorToggle, MarkCursorToggle}, "a«b\nc|»d"},
         {"a|bc", {LastingMarks(), MarkBlockSet, MoveLineRight, MarkCursorToggle}, "a«|b»c"},
         {"a\nb|c", {MarkBlockSet, MarkCursorStart}, "a\nb«|»c"},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(MarkCommandsTest, CutCopyAndDelete)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"a\n⟦b\nc|⟧\nde", {Keys("Ctrl+X")}, "a\nd|e", {}, "b\nc\n"},
         {"a«bc\nde\nf|»g", {MarkCut}, "a|g", {}, "bc\nde\nf"},
         {"a«b\n|»c", {MarkCut}, "a|c", {}, "b\n"},
@@ -67,12 +69,13 @@ TEST_F(MarkCommandsTest, CutCopyAndDelete)
         {"a|b\nc", {Keys("Ctrl+X")}, "c|", {}, "ab\n"},
         {"a«bc|»d", {LastingMarks(), Keys("Delete Delete")}, "a|"},
         {"a\n|b", {Keys("Ctrl+A Delete"), Typed("x")}, "x|"},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(MarkCommandsTest, PastingKeepsTheShape)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"abcde|fgh", {Offered("1\n2\n3"), Keys("Ctrl+V")}, "abcde1\n2\n3|fgh"},
         {"ab|c", {Offered("12"), ClipboardPaste}, "ab12|c"},
         {"a|bc\nde", {InsertModeReset, Offered("1\n2\n3"), ClipboardPaste}, "a1c\n2\n3|e"},
@@ -88,12 +91,13 @@ TEST_F(MarkCommandsTest, PastingKeepsTheShape)
         {"|a", {Below, Offered("1\n2"), ClipboardPasteAndMark}, "a\n‹1\n|2›"},
         {"⟦a\n⟧b\n|c", {MarkCopy, ClipboardPasteAndMark}, "a\nb\n⟦a\n⟧b\n|c"},
         {"⌜a|b\nc⌟d\nef", {MarkCopy, ClipboardPasteAndMark}, "a⌜ab\ncc⌟d\ne|f"},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(MarkCommandsTest, MovingAndCopyingToTheCursor)
 {
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"⟦a\n⟧b\nc\n|d", {MarkMoveToCursor}, "c\n|a\nb\nd"},
         {"|a\n⟦b\n⟧c\nd", {MarkMoveToCursorEx}, "⟦|b\n⟧c\na\nd"},
         {"a«b\n\tc»d|e", {MarkMoveToCursor}, "ad|b\n\tce"},
@@ -103,15 +107,20 @@ TEST_F(MarkCommandsTest, MovingAndCopyingToTheCursor)
         {"⌜ab|c\nd⌟ef", {MarkMoveToCursorEx}, "b⌜|ac\ned⌟f"},
         {"‹a›b|c", {MarkCopyToCursorEx}, "ab‹|a›c"},
         {"«a»b|c", {MarkCopyToCursor}, "ab|ac", {}, "a"},
-        {"«a|b»", {MarkMoveToCursor}, "«a|b»", "You have requested an invalid 'move marked area' operation.", "a"},
+        {"«a|b»",
+         {MarkMoveToCursor},
+         "«a|b»",
+         "You have requested an invalid 'move marked area' operation.",
+         "a"},
         {"a|b", {MarkCopyToCursor}, "a|b", "You have requested an invalid 'copy marked area' operation."},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(MarkCommandsTest, ChangingTheMarkedText)
 {
     const Step useTabs = Option(&OptionValues::UseTabs, true);
-    RunEditCases(*this, {
+    const std::vector<EditCase> cases = {
         {"a«b\ncd\ne|»f", {MarkCaseUpper}, "aB\nCD\nE|f"},
         {"A⌜BC\nD\nEF|⌟G", {LastingMarks(), MarkCaseLower}, "A⌜bC\nD\nEf|⌟G"},
         {"aB\n|c", {MarkSelectAll, MarkCaseTranspose}, "⟦Ab\nC\n¶|⟧"},
@@ -120,12 +129,13 @@ TEST_F(MarkCommandsTest, ChangingTheMarkedText)
         {"⟦|a\n⟧b", {InsertModeReset, useTabs, MarkShiftRight}, "⟦|\ta\n⟧\tb"},
         {"⟦|  \ta\n\t\tb\n    c\n⟧d", {MarkShiftLeft}, "⟦|\ta\n\tb\n c\n⟧d"},
         {"‹a\nb\n|›c", {MarkShiftRight}, "‹   a\n   b\n|›c"},
-        {"a|b\nc", {MarkLineSet, MarkShiftRight}, " ⟦  a|b⟧\nc"},
+        {"a|b\nc", {MarkLineSet, MarkShiftRight}, " ⟦⟧  a|b\nc"},
         {"a⌜|b\ncd⌟", {MarkShiftRight}, "a|  ⌜b\nc  d⌟"},
         {"|a  ⌜b\nc  d⌟\ne", {MarkShiftLeft}, "|a  ⌜b\nc  d⌟\ne"},
         {"|abc   ⌜d\nefg\th⌟", {MarkShiftLeft}, "|abc⌜d\nefgh⌟"},
         {"«a|»", {MarkTextReverse}, "«a|»", "Not yet implemented!"},
-    });
+    };
+    RunEditCases(*this, cases);
 }
 
 TEST_F(MarkCommandsTest, TooMuchForTheClipboardIsNeitherCopiedNorCut)

@@ -65,8 +65,8 @@ TEST_F(DocumentFileTest, LongLinesAreWrappedAtTheirLastWordOrFiveFromTheEnd)
 {
     user.ExpectMessageBox("lines have been wrapped");
     Load(std::string(1500, 'a') + "\n" + std::string(1000, 'b') + " " + std::string(50, 'c') + "\n");
-    EXPECT_EQ(Content(), std::string(1018, 'a') + "\n" + std::string(482, 'a') + "\n" + std::string(1000, 'b') +
-                             " \n" + std::string(50, 'c') + "\n");
+    EXPECT_EQ(Content(), std::string(1018, 'a') + "\n" + std::string(482, 'a') + "\n" +
+                             std::string(1000, 'b') + " \n" + std::string(50, 'c') + "\n");
     EXPECT_TRUE(file.WasCutShort());
 }
 

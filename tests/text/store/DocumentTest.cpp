@@ -60,9 +60,11 @@ TEST_F(DocumentTest, WordStopsAreTheSameInBothDirections)
 TEST_F(DocumentTest, AQuotedStringIsOneWord)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"(f(o|ne, two))", "one"},     {R"(f("a |b", c))", "a b"},    {R"("a\" |b" c)", R"(a\" b)"},
-        {R"("a\\" |b "c")", "b"},       {R"(x "open |end)", "open end"}, {R"(f(|"a"))", "none"},
-        {R"(f("a|"))", "none"},         {R"(a| b)", "none"},           {R"("open|)", "none"},
+        {R"(f(o|ne, two))", "one"},      {R"(f("a |b", c))", "a b"},
+        {R"("a\" |b" c)", R"(a\" b)"},   {R"("a\\" |b "c")", "b"},
+        {R"(x "open |end)", "open end"}, {R"(f(|"a"))", "none"},
+        {R"(f("a|"))", "none"},          {R"(a| b)", "none"},
+        {R"("open|)", "none"},
     };
     for (const auto& [drawing, expected] : cases) {
         Given(drawing);

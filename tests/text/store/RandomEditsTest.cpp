@@ -37,7 +37,10 @@ protected:
         return text;
     }
 
-    void MoveSomewhere() { document.PlaceCursor(LineNumber{Below(document.LineCount() + 1)}, CharIndex{Below(12)}); }
+    void MoveSomewhere()
+    {
+        document.PlaceCursor(LineNumber{Below(document.LineCount() + 1)}, CharIndex{Below(12)});
+    }
 
     void MarkSomething()
     {
@@ -50,7 +53,8 @@ protected:
 
     void DoSomething()
     {
-        for (bool* option : {&options.InsertMode, &options.UseTabs, &options.InsertAfterCursor, &options.BriefCursor})
+        for (bool* option :
+             {&options.InsertMode, &options.UseTabs, &options.InsertAfterCursor, &options.BriefCursor})
             *option = Chance();
         Document::SetKeyPressRemovesMark(Below(4) == 0);
 
@@ -66,7 +70,9 @@ protected:
             [&] { document.CurrentLineForEdit(); },
             [&] { document.NewLine(); },
             [&] { document.JoinLine(); },
-            [&] { document.InsertLinesBeside({SomeText(), SomeText()}); },
+            [&] {
+                document.InsertLinesBeside({SomeText(), SomeText()});
+            },
             [&] { document.DeleteLines(Below(3)); },
             [&] { CutMark(document, clipboard_); },
             [&] { CopyMarkToClipboard(document, clipboard_); },
@@ -89,7 +95,8 @@ protected:
         bool inside = false;
         const int lines = Below(document.LineCount() + 2);
         for (LineNumber line; line < lines; ++line) {
-            ASSERT_EQ(document.CommentPrefixEnd(line).has_value(), inside) << line.Value() << "\n" << Content();
+            ASSERT_EQ(document.CommentPrefixEnd(line).has_value(), inside) << line.Value() << "\n"
+                                                                           << Content();
             for (std::string_view text = document.LineAt(line).Text(); !text.empty();) {
                 const bool delimiter = text.starts_with("/*") || text.starts_with("*/");
                 inside = delimiter ? text.front() == '/' : inside;
