@@ -77,7 +77,7 @@ SearchEngine::~SearchEngine()
 void SearchEngine::SetFindText(std::string_view text, Continuing continuing)
 {
     text = text.substr(0, LongestText);
-    if (text != findText_ && continuing == Continuing::No)
+    if (trail_ && text != findText_ && (continuing == Continuing::No || trail_->replaced))
         trail_.reset();
     findText_ = text;
 }
@@ -100,7 +100,7 @@ bool SearchEngine::FindMatch(EditorPane& pane)
     document.ClearMark();
     document.PlaceCursor(match->line, match->range.start);
     document.MarkColumnBlock(mark.start, mark.stop);
-    trail_ = {*match, &pane};
+    LeaveTrail(pane, *match, false);
     pane.Refresh();
     return true;
 }
@@ -132,14 +132,21 @@ int SearchEngine::ReplaceMatch(EditorPane& pane)
     return count;
 }
 
-/// Null unless the cursor is where the last search or replacement left it.
+void SearchEngine::LeaveTrail(EditorPane& pane, const Match& place, bool replaced)
+{
+    const TextLine line = pane.GetDocument().LineAt(place.line);
+    trail_ = {place, &pane, std::string(line.Between(place.range.start, place.range.end)), replaced};
+}
+
+/// Null unless the cursor and the text there are as the last search or replacement left them.
 const SearchEngine::Trail* SearchEngine::TrailAtCursor(const EditorPane& pane) const
 {
     const Document& document = pane.GetDocument();
     if (!trail_ || trail_->pane != &pane || trail_->line != document.CurrentLineNumber())
         return nullptr;
-    const CharIndex left = trail_->replaced ? trail_->range.end : trail_->range.start;
-    return document.CursorIndex() == left ? &*trail_ : nullptr;
+    const auto [start, end] = trail_->range;
+    const bool unchanged = document.LineAt(trail_->line).Between(start, end) == trail_->text;
+    return unchanged && document.CursorIndex() == (trail_->replaced ? end : start) ? &*trail_ : nullptr;
 }
 
 /// The last match, if it is still marked and, whatever has happened to text and settings, still a match.
@@ -197,7 +204,7 @@ void SearchEngine::ReplaceOne(EditorPane& pane, const Match& match)
     Document& document = pane.GetDocument();
     ScrollTo(pane, MarkOf(document, match.line, match.range));
     ReplaceInLine(document, match.line, {&match.range, 1}, replaceText_);
-    trail_ = {{match.line, {match.range.start, document.CursorIndex()}}, &pane, true};
+    LeaveTrail(pane, {match.line, {match.range.start, document.CursorIndex()}}, true);
 }
 
 /// Each line is matched as it was, so that nothing put in can be found again.

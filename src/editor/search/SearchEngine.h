@@ -52,9 +52,11 @@ private:
     /// The match that was found last, or the text that has replaced it.
     struct Trail : Match {
         WindowPointer<EditorPane> pane;
+        std::string text;
         bool replaced = false;
     };
 
+    void LeaveTrail(EditorPane& pane, const Match& place, bool replaced);
     const Trail* TrailAtCursor(const EditorPane& pane) const;
     std::optional<Match> MarkedMatch(const EditorPane& pane, SearchPattern& pattern) const;
     std::optional<IndexRange> MatchNearCursor(const EditorPane& pane, SearchPattern& pattern) const;

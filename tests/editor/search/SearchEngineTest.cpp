@@ -164,6 +164,18 @@ TEST_F(SearchEngineTest, SearchesFirstWhenTheMarkIsNoLongerTheMatch)
     EXPECT_EQ(DocumentText(), "bar x\n");
 }
 
+TEST_F(SearchEngineTest, FindsAgainWhatUndoHasBroughtBack)
+{
+    Open("a.txt", "foo\n");
+    EngineOf(*this).SetFindText("foo");
+    EngineOf(*this).SetReplaceText("bar");
+    Run(ReplaceNext);
+    Doc().GetUndoStore().Undo();
+    Run(MoveLineEnd);
+    Run(SearchPrevious);
+    EXPECT_EQ(Draw(Doc()), "⌜|foo⌟");
+}
+
 TEST_F(SearchEngineTest, ReplacesAllOnceAndEnds)
 {
     RunEditCases(*this, {

@@ -25,23 +25,40 @@ protected:
 
 TEST_F(OptionsDialogsTest, EachBoxShowsItsOptionAndSavesItAtOnce)
 {
+    namespace id = EditorOptionsControl;
     const struct {
         int control;
         std::string setting;
     } cases[] = {
-        {1503, "UseTabs=1"},      {1505, "OEMRead=1"},        {1506, "OEMWrite=1"},
-        {1507, "AutoBackup=0"},   {1508, "HasMargin=0"},      {1509, "SmartBrace=0"},
-        {1510, "SmartIndent=0"},  {1511, "SmartTemplate=0"},  {1512, "RestoreDirectory=0"},
-        {1513, "RestoreFiles=0"}, {1515, "FileRead=0"},       {1516, "FileWrite=0"},
-        {1517, "LineWrap=1"},     {1519, "MultipleCopies=1"}, {1520, "RestoreSize=1"},
-        {1521, "AllowAlt=1"},     {1522, "AllowControl=1"},   {1523, "InsertAfterCursor=1"},
-        {1524, "BriefCursor=1"},  {1526, "SearchInclude=0"},  {1529, "FileMustExist=0"},
-        {1214, "DisplayMode=1"},  {1210, "DisplayMode=2"},    {1213, "DisplayMode=9"},
+        {id::TabsAsSpaces, "UseTabs=1"},
+        {id::OemRead, "OEMRead=1"},
+        {id::OemWrite, "OEMWrite=1"},
+        {id::AutoBackup, "AutoBackup=0"},
+        {id::Margin, "HasMargin=0"},
+        {id::SmartBrace, "SmartBrace=0"},
+        {id::SmartIndent, "SmartIndent=0"},
+        {id::SmartTemplate, "SmartTemplate=0"},
+        {id::RestoreDirectory, "RestoreDirectory=0"},
+        {id::RestoreFiles, "RestoreFiles=0"},
+        {id::UnixRead, "FileRead=0"},
+        {id::UnixWrite, "FileWrite=0"},
+        {id::LineWrap, "LineWrap=1"},
+        {id::MultipleCopies, "MultipleCopies=1"},
+        {id::RestoreSize, "RestoreSize=1"},
+        {id::AltCodes, "AllowAlt=1"},
+        {id::CtrlCodes, "AllowControl=1"},
+        {id::InsertAfterCursor, "InsertAfterCursor=1"},
+        {id::BriefCursor, "BriefCursor=1"},
+        {id::SearchInclude, "SearchInclude=0"},
+        {id::FileMustExist, "FileMustExist=0"},
+        {id::CreateTiled, "DisplayMode=1"},
+        {id::CreateMinimized, "DisplayMode=2"},
+        {id::CreateDefault, "DisplayMode=9"},
     };
     for (const auto& row : cases) {
         EditOptions([&](DialogDriver& dialog) {
             dialog.Click(row.control);
-            dialog.Click(EditorOptionsControl::Update);
+            dialog.Click(id::Update);
         });
         EXPECT_THAT(IniText(), HasSubstr('\n' + row.setting));
     }
