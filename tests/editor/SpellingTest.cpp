@@ -1,4 +1,4 @@
-#include "editor/view/EditorPane.h"
+#include "editor/EditorFrame.h"
 #include "language/spelling/SpellDictionary.h"
 #include "resources/dialogs/SpellingDialogs.h"
 #include "support/EditorTest.h"
@@ -110,6 +110,18 @@ TEST_F(SpellingTest, ChangeIsRefusedOnAReadOnlyDocument)
         dialog.Click(DialogButton::Cancel);
     });
     EXPECT_EQ(DocumentText(), "speling\n");
+}
+
+TEST_F(SpellingTest, DialogOutlivesAWindowThatIsClosedUnderIt)
+{
+    Open("a.txt", "speling\nzzork\n");
+    Check(CommandId::SpellingDocument, [&](DialogDriver& dialog) {
+        EXPECT_TRUE(Frame().CloseChildWindow(*Frame().ActiveWindow()));
+        user.Settle();
+        dialog.DoubleClick(Suggestions, "spelling");
+        EXPECT_FALSE(dialog.IsEnabled(Ignore));
+        dialog.Click(DialogButton::Cancel);
+    });
 }
 
 TEST_F(SpellingTest, OneWordIsTheMarkedTextOrTheWordAtTheCursor)

@@ -11,26 +11,43 @@
 #include "language/dialogs/SpellOptionsDialog.h"
 #include "language/dialogs/TemplateOptionsDialog.h"
 #include "language/spelling/SpellCheck.h"
+#include "language/spelling/SpellDictionary.h"
 #include "language/spelling/SpellTarget.h"
+#include "language/syntax/ExtensionProfile.h"
 #include "text/services/StatusReporter.h"
+#include "text/store/Document.h"
 
 namespace jarv {
 namespace {
 
 constexpr std::size_t MaxWordLength = 80;
 
+/// A log-out closes the window even under the Spelling dialog. The check then finds an empty document.
 class PaneSpellTarget final : public SpellTarget {
 public:
-    explicit PaneSpellTarget(EditorPane& pane) : pane_(pane) {}
+    explicit PaneSpellTarget(EditorPane& pane) : pane_(&pane) {}
 
-    Document& GetDocument() const override { return pane_.GetDocument(); }
-    const ExtensionProfile& Profile() const override { return pane_.Profile(); }
-    SpellDictionary& WordList() const override { return pane_.WordList(); }
-    void ScrollToSpan(Position start, int columns) override { ScrollCursorIntoView(pane_, start, columns); }
-    void Refresh() override { pane_.Refresh(); }
+    Document& GetDocument() override { return pane_ ? pane_->GetDocument() : noDocument_; }
+    const ExtensionProfile& Profile() override { return pane_ ? pane_->Profile() : noProfile_; }
+    SpellDictionary& WordList() override { return pane_ ? pane_->WordList() : noWords_; }
+
+    void ScrollToSpan(Position start, int columns) override
+    {
+        if (pane_)
+            ScrollCursorIntoView(*pane_, start, columns);
+    }
+
+    void Refresh() override
+    {
+        if (pane_)
+            pane_->Refresh();
+    }
 
 private:
-    EditorPane& pane_;
+    WindowPointer<EditorPane> pane_;
+    Document noDocument_;
+    ExtensionProfile noProfile_;
+    SpellDictionary noWords_;
 };
 
 bool SpellingDocument(CommandContext& context, SpellChecker& checker)

@@ -2,6 +2,7 @@
 
 #include "resources/dialogs/LanguageDialogs.h"
 #include "text/services/Ascii.h"
+#include "text/services/Options.h"
 #include "text/services/StatusReporter.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ TemplateDialog::TemplateDialog(KitWindow& parent, TemplateSet& set, Purpose purp
     description_.LimitText(TemplateSet::MaxDescription);
     keyword_.LimitText(TemplateEntry::MaxKeyword);
     expansion_.LimitText(TemplateEntry::MaxExpansion);
+
+    list_.SetFont(TheOptions->DisplayFont());
 
     description_.SetText(set.description);
     useDefault_.SetChecked(set.useDefaultTemplates && !set.isDefault);

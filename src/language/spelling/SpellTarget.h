@@ -11,10 +11,10 @@ class SpellDictionary;
 /// What the spelling checker needs of the window whose text it checks.
 class SpellTarget {
 public:
-    virtual Document& GetDocument() const = 0;
-    virtual const ExtensionProfile& Profile() const = 0;
+    virtual Document& GetDocument() = 0;
+    virtual const ExtensionProfile& Profile() = 0;
     /// The words that pass in this document only.
-    virtual SpellDictionary& WordList() const = 0;
+    virtual SpellDictionary& WordList() = 0;
 
     virtual void ScrollToSpan(Position start, int columns) = 0;
     /// Shows what has changed, and ends the undo group.

@@ -48,26 +48,17 @@ DialogLayout TemplateOptionsLayout()
 DialogLayout ExtensionLayout(std::string_view title)
 {
     using namespace ExtensionControl;
-    const LayoutItem characters = Grid(2, {
-                                              Label("&Preprocessor:"),
-                                              Edit(Preprocessor, 3),
-                                              Label("&String:"),
-                                              Edit(Quote, 3),
-                                              Label("&Literal:"),
-                                              Edit(Literal, 3),
-                                              Label("Keyword p&refix:"),
-                                              Edit(KeywordPrefix, 3),
-                                              Label("Keyword postfi&x:"),
-                                              Edit(KeywordPostfix, 3),
-                                          });
-    const LayoutItem comments = Grid(2, {
-                                            Label("Li&ne:"),
-                                            Edit(LineComment, 3),
-                                            Label("S&tart:"),
-                                            Edit(CommentStart, 3),
-                                            Label("&End:"),
-                                            Edit(CommentEnd, 3),
-                                        });
+    const Items characters = {
+        Label("&Preprocessor:"),    Edit(Preprocessor, 3),
+        Label("&String:"),          Edit(Quote, 3),
+        Label("&Literal:"),         Edit(Literal, 3),
+        Label("Keyword p&refix:"),  Edit(KeywordPrefix, 3),
+        Label("Keyword postfi&x:"), Edit(KeywordPostfix, 3),
+    };
+    const Items comments = {
+        Label("Li&ne:"),       Edit(LineComment, 3), Label("S&tart:"),
+        Edit(CommentStart, 3), Label("&End:"),       Edit(CommentEnd, 3),
+    };
     const LayoutItem keywords = Row({
         Stack({Label("&Keyword:"), Edit(Keyword, 22), ListBox(Keywords, 22, 8),
                CheckBox(IgnoreCase, "Ignore &Case")}),
@@ -79,7 +70,8 @@ DialogLayout ExtensionLayout(std::string_view title)
                 Stack({
                     Grid(2, {Label("Extension:"), Label(Extension, ""), Label("Descripti&on:"),
                              Edit(Description, 36)}),
-                    Row({Stack({Group("Characters", {characters}), Group("Comments", {comments})}),
+                    Row({Stack({Group("Characters", {Grid(2, characters)}),
+                                Group("Comments", {Grid(2, comments)})}),
                          Group("Keywords", {keywords})}),
                     Row({Label("Deli&miters:"), Edit(Delimiters, 50)}),
                 }),
