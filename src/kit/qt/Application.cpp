@@ -60,7 +60,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 void Application::Post(std::function<void()> call)
 {
+    ++postedCalls;
     const auto run = [this, call = std::move(call)] {
+        --postedCalls;
         if (typeAhead.IsPeeking())
             typeAhead.Hold(call);
         else

@@ -46,6 +46,7 @@ public:
     TypeAhead typeAhead;
     bool running = false;
     bool quitting = false;
+    int postedCalls = 0;
     int waitCursors = 0;
     int bellsRung = 0;
 

@@ -56,6 +56,11 @@ void KitApplication::Quit()
         QApplication::exit();
 }
 
+bool KitApplication::HasPostedCalls() const
+{
+    return qt::App().postedCalls > 0;
+}
+
 bool KitApplication::IsQuitting() const
 {
     return qt::App().quitting;

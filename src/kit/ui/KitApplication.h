@@ -21,6 +21,8 @@ public:
     void Quit();
     /// From `Quit` until there is a new main window.
     bool IsQuitting() const;
+    /// Whether a call that was posted to a window is still waiting for the event loop.
+    bool HasPostedCalls() const;
 
     /// Null while there is none.
     KitMdiFrame* MainWindow() const;

@@ -116,8 +116,8 @@ bool KeyMacro::PlayEvent(const KeyMacroEvent& event)
     EditorPane* pane = context_.ActivePane();
     if (pane)
         pane->Refresh();
-    // A window that has just come forward needs its size before the next event.
-    if (pane != paneBefore || Milliseconds() >= nextPump_) {
+    // Before the next event, a window that has come forward needs its size, and an exit must take place.
+    if (pane != paneBefore || TheApplication->HasPostedCalls() || Milliseconds() >= nextPump_) {
         PumpMessagesKeymap();
         nextPump_ = Milliseconds() + PumpMilliseconds;
     }

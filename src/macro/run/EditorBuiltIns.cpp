@@ -259,7 +259,8 @@ ScriptInt UserInput(const BuiltInCall& call)
 
 ScriptInt Yield(const BuiltInCall& call)
 {
-    return call.Takes(0) && PumpMessagesKeymap();
+    // A tap of Escape is left for the end of the loop to see: the pump would use it up.
+    return call.Takes(0) && !IsKeyDown(Key::Escape) && PumpMessagesKeymap();
 }
 
 struct NamedBuiltIn {

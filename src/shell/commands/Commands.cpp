@@ -18,6 +18,7 @@
 #include "editor/commands/WordCommands.h"
 #include "macro/keys/KeyMacroCommands.h"
 #include "macro/menu/MacroMenuCommands.h"
+#include "macro/run/ScriptCommands.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/Managers.h"
 #include "tools/commands/CompilerCommands.h"
@@ -49,6 +50,7 @@ void BindAllCommands(CommandTable& table, MainFrame& frame)
 
     BindSearchCommands(table, managers.searchEngine, managers.searchDialogs);
     BindLanguageCommands(table, managers.spellChecker);
+    BindScriptCommands(table, {frame, managers.searchEngine, managers.toolManager, managers.outputWindows});
     BindKeyMacroCommands(table, managers.keyMacro);
     BindMacroMenuCommands(table, managers.macroMenu, managers.keyMacro);
     BindFinderCommands(table, managers.outputWindows);
