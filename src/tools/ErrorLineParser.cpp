@@ -29,12 +29,16 @@ bool Occurs(std::string_view line, std::string_view text, Test passes)
     return false;
 }
 
-/// The word must be followed by something.
+/// The word must be followed by something, and does not count as part of a path such as "error.c".
 bool HasWord(std::string_view line, std::string_view word)
 {
     return Occurs(line, word, [&](std::size_t start) {
-        const std::size_t end = start + word.size();
-        return (start == 0 || !IsLetter(line[start - 1])) && end < line.size() && !IsLetter(line[end]);
+        const char before = start > 0 ? line[start - 1] : ' ';
+        const std::string_view after = line.substr(start + word.size());
+        if (IsLetter(before) || after.empty() || IsLetter(after[0]))
+            return false;
+        const bool hasExtension = after.size() > 1 && after[0] == '.' && IsLetter(after[1]);
+        return before != '/' && after[0] != '/' && !hasExtension;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "tools/Spawner.h"
 
 #include "kit/system/FileSystem.h"
+#include "kit/ui/KitApplication.h"
 #include "text/files/Paths.h"
 #include "text/services/Options.h"
 #include "tools/Programs.h"
@@ -126,7 +127,7 @@ void Spawner::PollAfter(int milliseconds)
 void Spawner::Poll()
 {
     const std::optional<int> status = process_->ExitStatus();
-    if (!status)
+    if (!status || IsModalDialogOpen())
         return PollAfter(pollMilliseconds_);
     timer_.reset();
     process_.reset();

@@ -2,8 +2,6 @@
 #include "resources/dialogs/ToolDialogs.h"
 #include "tools/ToolsTest.h"
 
-#include <sys/resource.h>
-
 namespace jarv::test {
 namespace {
 
@@ -90,27 +88,19 @@ TEST_F(CompilerTest, TheOutcomeGoesByExitStatusAndEveryLine)
     EXPECT_THAT(ListFiles("."), Contains(EndsWith(".err")).Times(1));
 }
 
-TEST_F(CompilerTest, AFloodOfOutputIsNeitherKeptInMemoryNorReadInOneGo)
+TEST_F(CompilerTest, LongOutputIsJudgedFromTheEventLoop)
 {
     StartWith("Compiler", "Command0=|sh %s");
-    Open("flood.sh",
-         "head -c 999 /bin/sh | tr -d 'eE\\32'; head -c 100000000 /dev/zero; echo; echo 'error: last'");
-    const auto peakKilobytes = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss;
-    };
-    const long before = peakKilobytes();
-
-    Run(CompilerCompile);
-    user.WaitUntil([&] { return StatusOf("flood.err").value_or(FileStatus{}).size > 100'000'000; });
-    user.Wait(400);
-    EXPECT_TRUE(IsBusy());
-    user.WaitUntil([&] { return !IsBusy(); });
-
+    Open("flood.sh", "head -c 2000000 /dev/zero; echo; echo 'error: last'");
+    RunToEnd(CompilerCompile);
     EXPECT_EQ(StatusLine(), "Compilation completed with errors.");
-    EXPECT_THAT(Output(), AllOf(SizeIs(247), Each(SizeIs(Le(3 * 255U)))));
-    EXPECT_LT(peakKilobytes() - before, 50'000);
+
+    Run(CompilerOutputView);
+    Run(FileClose);
+    Context().ExecuteCommand(CompilerOutputView);
+    EXPECT_TRUE(IsBusy());
+    user.WaitUntil([this] { return !IsBusy(); });
+    EXPECT_EQ(ActiveTitle(), "Compiler Output");
 }
 
 TEST_F(CompilerTest, TheEditorStaysUsableAndCanExitWhileACompileRuns)

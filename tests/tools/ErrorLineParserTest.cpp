@@ -31,6 +31,7 @@ TEST_F(ErrorLineParserTest, FindsSeverityLineAndFile)
         {"inc/main.c:4:1: error: namesake", {Error, 4, "inc/main.c"}},
         {"my 2 dir/util.h:8:2: error: #error not for main.c", {Error, 8, "my 2 dir/util.h"}},
         {"make: *** [Makefile:2: main.o] Error 1", {Error, 2, "Makefile"}},
+        {"/src/error-tests/my_error.c:3:1: warning: unused", {Warning, 3, "/src/error-tests/my_error.c"}},
         {"   12 |     int error = 0;", {}},
     };
     ErrorLineParser parser(sandbox.Path(""));

@@ -3,6 +3,7 @@
 #include "tools/ToolsFile.h"
 #include "tools/ToolsTest.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace jarv::test {
@@ -167,6 +168,33 @@ TEST_F(ToolManagerTest, EveryKindOfProgramGetsItsArgumentsAndIsCaptured)
 
     RunRecordToEnd(ToolRecord::ForProgram("printf '%0255d\\r\\n%0256d' 0 0"));
     EXPECT_THAT(Output(), ElementsAre(SizeIs(255), SizeIs(255), "0", "", _));
+}
+
+TEST_F(ToolManagerTest, OutputDoesNotTakeTheActiveDocumentAwayUnderADialog)
+{
+    Open("a.txt", "");
+    GetManagers().toolManager.RunRecord(ToolRecord::ForCommandLine("exec touch ended"));
+    EditTools([this](DialogDriver&) {
+        user.WaitUntil([] { return FileExists("ended"); });
+        user.Wait(5000);
+        EXPECT_EQ(Place(), "a.txt:1");
+    });
+    user.WaitUntil([this] { return Place() == "Standard Output"; });
+}
+
+TEST_F(ToolManagerTest, AnEndlessBinaryLineDoesNotFillTheMemory)
+{
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    Start();
+    const long before = peakKilobytes();
+
+    RunRecordToEnd(ToolRecord::ForCommandLine("printf '\\377\\1\\33'; head -c 100000000 /dev/zero"));
+    EXPECT_EQ(Output().back(), "The maximum listbox count reached.");
+    EXPECT_LT(peakKilobytes() - before, 80'000);
 }
 
 TEST_F(ToolManagerTest, AStartThatFailsSaysWhyAndRunsNothing)

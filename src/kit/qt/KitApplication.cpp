@@ -101,6 +101,11 @@ bool IsKeyToggled(Key key)
     return TheApplication && qt::App().keys.IsToggled(key);
 }
 
+bool IsModalDialogOpen()
+{
+    return QApplication::activeModalWidget() != nullptr;
+}
+
 void RingBell()
 {
     if (!TheApplication)

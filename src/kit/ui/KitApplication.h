@@ -48,6 +48,9 @@ bool PumpMessages();
 /// As `PumpMessages`, but keys and clicks are handled too, so any command may run.
 bool PumpMessagesKeymap();
 
+/// Whether some command is waiting for the answer to a dialog or a message box.
+bool IsModalDialogOpen();
+
 /// Sounds the desktop's bell.
 void RingBell();
 

@@ -1,6 +1,7 @@
 #include "tools/compile/BatchRun.h"
 
 #include "kit/system/FileSystem.h"
+#include "kit/ui/KitApplication.h"
 #include "text/files/Paths.h"
 #include "text/services/Ascii.h"
 #include "tools/Programs.h"
@@ -110,7 +111,10 @@ void BatchRun::Judge(const BatchFiles& files, OutcomeHandler onOutcome)
     if (SamePath(files.subject, failedSubject_))
         return onOutcome(Severity::Error);
     scan_.emplace(files.ErrorPath());
-    scanTimer_.emplace(1, [this] { ContinueScan(); });
+    scanTimer_.emplace(1, [this] {
+ if (!IsModalDialogOpen())
+ ContinueScan();
+ });
     onOutcome_ = std::move(onOutcome);
     ContinueScan();
 }

@@ -1,6 +1,5 @@
 #include "tools/compile/SeverityScan.h"
 
-#include "kit/system/Clock.h"
 #include "tools/output/OutputWindow.h"
 
 #include <algorithm>
@@ -8,7 +7,7 @@
 namespace jarv {
 namespace {
 
-constexpr int MomentMilliseconds = 20;
+constexpr std::int64_t BytesAtATime = 256 * 1024;
 
 } // namespace
 
@@ -16,14 +15,14 @@ SeverityScan::SeverityScan(const std::string& path) : reader_(path), bytesLeft_(
 
 std::optional<Severity> SeverityScan::Continue()
 {
-    const std::int64_t deadline = Milliseconds() + MomentMilliseconds;
+    const std::int64_t pauseAt = bytesLeft_ - BytesAtATime;
     while (worst_ != Severity::Error && bytesLeft_ > 0) {
         const auto line = reader_.ReadLine(OutputWindow::MaxLineLength);
         if (!line)
             break;
         bytesLeft_ -= std::max<std::int64_t>(std::ssize(*line), 1);
         worst_ = std::max(worst_, parser_.Classify(*line));
-        if (Milliseconds() >= deadline)
+        if (bytesLeft_ < pauseAt)
             return std::nullopt;
     }
     return worst_;

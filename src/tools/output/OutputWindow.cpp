@@ -150,8 +150,8 @@ bool OutputWindow::GotoLine()
 
 void OutputWindow::ShowSelectedIndex()
 {
-    if (const auto index = list_.Selection(); index && Frame().Context().OtherWindow() == this)
-        Frame().GetStatusPanel().ShowLine(*index);
+    if (Frame().Context().OtherWindow() == this)
+        Frame().GetStatusPanel().ShowLine(list_.Selection().value_or(-1));
 }
 
 void OutputWindow::ShowSelectedLine()
