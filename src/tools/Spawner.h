@@ -20,8 +20,8 @@ public:
     explicit Spawner(int pollMilliseconds) : pollMilliseconds_(pollMilliseconds) {}
 
     /// Gives the message that says why, when the program does not start. The record's arguments are taken as
-    /// they stand: its variables must have been expanded. The handler is called from the event loop, but never
-    /// under a modal dialog, so it is free to change the active window.
+    /// they stand: its variables must have been expanded. The handler is called from the event loop, but
+    /// never under a modal dialog, so it is free to change the active window.
     std::optional<Text> Run(const ToolRecord& record, EndHandler onEnd);
     /// As `Run`, for a program whose end is of no interest.
     static std::optional<Text> RunUnwatched(const ToolRecord& record);

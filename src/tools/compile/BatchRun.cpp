@@ -112,9 +112,9 @@ void BatchRun::Judge(const BatchFiles& files, OutcomeHandler onOutcome)
         return onOutcome(Severity::Error);
     scan_.emplace(files.ErrorPath());
     scanTimer_.emplace(1, [this] {
- if (!IsModalDialogOpen())
- ContinueScan();
- });
+        if (!IsModalDialogOpen())
+            ContinueScan();
+    });
     onOutcome_ = std::move(onOutcome);
     ContinueScan();
 }
