@@ -89,7 +89,8 @@ std::optional<PrintChoice> KitPrinter::RunPrintDialog(KitWindow& owner, std::str
                                                       const PrintChoice& choice)
 {
     QPrinter& printer = impl_->printer;
-    printer.setDocName(qt::ToQt(title));
+    // The dialog proposes a file of this name in a folder of its own choice.
+    printer.setDocName(qt::ToQt(title).section(u'/', -1));
     printer.setCopyCount(choice.copies);
     printer.setFromTo(choice.fromPage, choice.toPage);
     printer.setPrintRange(RangeOf(choice.range));

@@ -97,6 +97,12 @@ TEST_F(Painting, TokensHaveTheirColoursAndTabsTheirWidth)
         EXPECT_EQ(InkOf(cell), colourClass) << testing::PrintToString(cell);
 }
 
+TEST_F(Painting, TheRowBelowDoesNotCoverAnUnderscore)
+{
+    Open("a.txt", "a_\n\n");
+    EXPECT_NE(InkOf(Cell(0, 1)), ColourClass::Background);
+}
+
 TEST_F(Painting, OpeningACommentRecoloursTheLinesBelow)
 {
     Open("a.c", "\n\nH\n");
