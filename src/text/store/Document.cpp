@@ -64,11 +64,6 @@ int Document::LongestLine() const
     return state_->LongestLine();
 }
 
-bool Document::TakeChangedFlag()
-{
-    return state_->TakeChangedFlag();
-}
-
 std::optional<LineRange> Document::TakeLinesToRedraw()
 {
     return state_->TakeLinesToRedraw();

@@ -59,8 +59,6 @@ public:
     /// The greatest length that a line has had, and at least 80.
     int LongestLine() const;
 
-    /// Whether the number of lines or the longest line has changed since the last call.
-    bool TakeChangedFlag();
     /// The lines to paint again since the last call. The range may run far past the last line.
     std::optional<LineRange> TakeLinesToRedraw();
 

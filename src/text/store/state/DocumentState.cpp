@@ -79,11 +79,6 @@ void DocumentState::SetCommentDelimiters(std::string_view start, std::string_vie
     RedrawFrom(LineNumber{0});
 }
 
-bool DocumentState::TakeChangedFlag()
-{
-    return std::exchange(extentChanged_, false);
-}
-
 std::optional<LineRange> DocumentState::TakeLinesToRedraw()
 {
     return std::exchange(toRedraw_, std::nullopt);
@@ -91,15 +86,11 @@ std::optional<LineRange> DocumentState::TakeLinesToRedraw()
 
 void DocumentState::NoteLength(std::string_view text)
 {
-    if (std::ssize(text) > longestLine_) {
-        longestLine_ = static_cast<int>(text.size());
-        extentChanged_ = true;
-    }
+    longestLine_ = std::max(longestLine_, static_cast<int>(text.size()));
 }
 
 void DocumentState::NoteLinesMoved(LineNumber first)
 {
-    extentChanged_ = true;
     comments_.ForgetAfter(first);
     RedrawFrom(first);
 }

@@ -45,7 +45,6 @@ public:
         return comments_.PrefixEnd(lines_, line);
     }
 
-    bool TakeChangedFlag();
     std::optional<LineRange> TakeLinesToRedraw();
 
 private:
@@ -62,7 +61,6 @@ private:
     TextMark mark_;
     std::int64_t changeCount_ = 0;
     int longestLine_ = LeastLongestLine;
-    bool extentChanged_ = false;
     std::optional<LineRange> toRedraw_;
 };
 
