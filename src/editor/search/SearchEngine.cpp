@@ -39,9 +39,9 @@ void ScrollTo(EditorPane& pane, const MarkBounds& mark)
     ScrollCursorIntoView(pane, mark.start, mark.stop.column - mark.start.column);
 }
 
-/// Replaces matches of one line in a single edit, and leaves the cursor after the last.
-void ReplaceInLine(Document& document, LineNumber number, std::span<const IndexRange> matches,
-                   std::string_view replaceText)
+/// Replaces matches of one line in a single edit, and gives the index after the last.
+CharIndex ReplaceInLine(Document& document, LineNumber number, std::span<const IndexRange> matches,
+                        std::string_view replaceText)
 {
     const TextLine line = document.LineAt(number);
     const CharIndex start = matches.front().start;
@@ -53,7 +53,8 @@ void ReplaceInLine(Document& document, LineNumber number, std::span<const IndexR
         done = match.end;
     }
     document.PlaceCursor(number, start);
-    document.CurrentLine().ReplaceChars(done - start, text);
+    document.ReplaceAtCursor(done - start, text);
+    return start + static_cast<int>(text.size());
 }
 
 } // namespace
@@ -203,8 +204,9 @@ void SearchEngine::ReplaceOne(EditorPane& pane, const Match& match)
 {
     Document& document = pane.GetDocument();
     ScrollTo(pane, MarkOf(document, match.line, match.range));
-    ReplaceInLine(document, match.line, {&match.range, 1}, replaceText_);
-    LeaveTrail(pane, {match.line, {match.range.start, document.CursorIndex()}}, true);
+    const CharIndex end = ReplaceInLine(document, match.line, {&match.range, 1}, replaceText_);
+    document.PlaceCursor(match.line, end);
+    LeaveTrail(pane, {match.line, {match.range.start, end}}, true);
 }
 
 /// Each line is matched as it was, so that nothing put in can be found again.
