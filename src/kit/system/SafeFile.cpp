@@ -111,7 +111,13 @@ void SyncDirectory(const fs::path& directory)
 struct SafeFile::Impl {
     bool Start(const std::string& path);
     void StartReplacement(const struct stat& old);
-    void Put(std::string_view bytes) { ok = ok && draft && draft->file.Write(bytes); }
+    void Put(std::string_view bytes)
+    {
+        ok = ok && draft && draft->file.Write(bytes);
+        // Only a hint, so that the disk works while the next block is gathered. Errors show in the fsync.
+        if (ok)
+            sync_file_range(draft->file.Number(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
     bool Finish();
     bool Rename();
     bool OverwriteInPlace() const;

@@ -4,25 +4,26 @@
 #include "text/store/state/EditAction.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
-#include <vector>
 
 namespace jarv {
 namespace {
 
-using Group = std::vector<EditAction>;
+/// Grows without moving its actions, of which one command can make millions.
+using Group = std::deque<EditAction>;
 
 /// A smaller group is replayed without the wait cursor, which would only flicker.
 constexpr std::size_t LargestQuickGroup = 50;
 
-bool TopChangesText(const std::vector<Group>& stack)
+bool TopChangesText(const std::deque<Group>& stack)
 {
     return !stack.empty() && std::ranges::any_of(stack.back(), &EditAction::ChangesText);
 }
 
 /// Moves the top group of one stack to the other, and lets the function replay it.
 template <typename Replay>
-bool MoveGroup(std::vector<Group>& from, std::vector<Group>& to, Replay replay)
+bool MoveGroup(std::deque<Group>& from, std::deque<Group>& to, Replay replay)
 {
     if (from.empty())
         return false;
@@ -39,8 +40,8 @@ bool MoveGroup(std::vector<Group>& from, std::vector<Group>& to, Replay replay)
 } // namespace
 
 struct UndoStore::Stacks {
-    std::vector<Group> done;
-    std::vector<Group> undone;
+    std::deque<Group> done;
+    std::deque<Group> undone;
     bool groupOpen = false; ///< The top of `done` takes further actions.
 };
 

@@ -34,6 +34,7 @@ public:
     const StoredLine& operator[](LineNumber line) const;
     StoredLine& operator[](LineNumber line);
 
+    void Reserve(std::size_t count) { upper_.reserve(count); }
     /// For loading: copies the text into a large block, where it stays for the life of the list.
     void Append(std::string_view text);
 

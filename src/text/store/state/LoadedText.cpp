@@ -5,8 +5,13 @@
 #include "text/services/Options.h"
 #include "text/services/StatusReporter.h"
 
+#include <algorithm>
+
 namespace jarv {
 namespace {
+
+constexpr std::int64_t UsualLineSize = 32;
+constexpr std::int64_t MostLinesReserved = 10'000'000;
 
 /// "Loading." with a growing row of dots on the status line, for as long as it lives.
 class LoadProgress {
@@ -50,6 +55,7 @@ std::optional<LoadedText> LoadText(const std::string& path, int linesPerDot)
 
     LoadProgress progress;
     LoadedText text{.status = reader.Status()};
+    text.lines.Reserve(std::min(text.status.size / UsualLineSize, MostLinesReserved));
     while (auto line = reader.ReadLine()) {
         if (std::ssize(*line) >= LineReader::LongestLine) {
             const int tail = WrappedTail(*line);
