@@ -1,12 +1,12 @@
 #include "kit/ui/KitPrinter.h"
 
 #include "kit/qt/Convert.h"
+#include "kit/qt/Font.h"
 #include "kit/qt/Modal.h"
 #include "kit/system/FileSystem.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -25,8 +25,7 @@ constexpr qreal MarginMillimetres = 12;
 
 QFont PrinterFont()
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::TypeWriter);
+    QFont font = KitFont{{.face = "Courier"}}.Native().font;
     font.setPointSize(FontPoints);
     return font;
 }
@@ -100,6 +99,9 @@ std::optional<PrintChoice> KitPrinter::RunPrintDialog(KitWindow& owner, std::str
                       QPrintDialog::PrintShowPageSize);
     dialog.setOption(QPrintDialog::PrintSelection, choice.range == PrintChoice::Range::Selection);
     dialog.setMinMax(1, LastPageNumber);
+    // Pages are printed in order, and no option takes this box away.
+    if (auto* reverse = dialog.findChild<QWidget*>(QStringLiteral("reverse")))
+        reverse->hide();
     if (!qt::RunModal(dialog))
         return std::nullopt;
 
