@@ -85,11 +85,13 @@ void ReplaceAll(benchmark::State& state, const char* text, SearchOptions options
 BENCHMARK_CAPTURE(ReplaceAll, Word, "counter", {})
     ->Arg(100'000)
     ->Arg(400'000)
+    ->Arg(800'000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReplaceAll, Regex, "[a-z_]+\\[", {.regExpress = true})
     ->Arg(100'000)
     ->Arg(400'000)
+    ->Arg(800'000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
