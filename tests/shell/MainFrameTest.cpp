@@ -184,6 +184,10 @@ TEST_F(MainWindow, BacksUpOnlyWhatHasBeenModifiedForLong)
     EXPECT_EQ(backup("edited.c"), "xtext\n");
     EXPECT_EQ(backup("untouched.c"), "<missing>");
     EXPECT_EQ(sandbox.Read("edited.c"), "text\n");
+
+    std::filesystem::remove_all(sandbox.ProgramPath("jbackup"));
+    Run(CommandId::FileBackupWrite);
+    EXPECT_THAT(StatusLine(), testing::HasSubstr("Unexpected error opening"));
 }
 
 TEST_F(MainWindow, WorksWithADamagedProgramFolder)

@@ -69,6 +69,8 @@ bool DocumentWindow::QuerySave()
     Activate();
     const Answer answer = ShowMessageBox(LoadFormattedMessage(Text::AskSaveChanges, document.File().Name()),
                                          ApplicationTitle, MessageStyle::YesNoCancel);
+    // A program that ended meanwhile may have brought its output forward.
+    Activate();
     if (answer == Answer::Yes)
         pane_.Context().ExecuteCommand(CommandId::FileSave);
     else if (answer == Answer::No)

@@ -143,7 +143,10 @@ bool DocumentFile::Backup()
     if (!hasName_ || !document_.IsModified() || SamePath(path, name_))
         return false;
     const unsigned permissions = StatusOf(name_).value_or(status_).permissions;
-    return WriteLines(document_, document_.LineCount(), LineWriter{path, permissions});
+    const bool written = WriteLines(document_, document_.LineCount(), LineWriter{path, permissions});
+    if (!written)
+        Report(Text::FileOpenFailed, ReportKind::Error, path);
+    return written;
 }
 
 std::int64_t DocumentFile::LastBackupTime()

@@ -47,7 +47,7 @@ public:
     /// Saves a modified document; otherwise only renews the time of its file.
     TouchResult Touch();
 
-    /// Writes a named, modified document to the backup directory.
+    /// Writes a named, modified document to the backup directory. A failed write is reported.
     bool Backup();
     /// In `Milliseconds`. While the document is unmodified it is always now.
     std::int64_t LastBackupTime();
