@@ -1,0 +1,116 @@
+#include "support/Desktop.h"
+
+namespace jarv::test {
+namespace {
+
+/// Message boxes have the frame's title, but without a document in it.
+constexpr std::string_view MessageBoxTitle = "Jarv for Windows\n";
+
+using EditingSession = DesktopTest;
+
+TEST_F(EditingSession, KeysTypedAsSoonAsTheWindowIsThereReachTheFile)
+{
+    sandbox.Write("notes.txt", "end\n");
+    Process editor(Jarv({"notes.txt"}));
+    ASSERT_TRUE(WaitForTitle("notes.txt"));
+
+    Type("First (1) & last\n");
+    Press("shift+Right shift+Right Delete ctrl+s");
+    EXPECT_TRUE(WaitForFile("notes.txt", "First (1) & last\nd\n"));
+
+    Press("alt+f x");
+    EXPECT_TRUE(WaitForExit(editor));
+}
+
+TEST_F(EditingSession, ClosingAsksAboutChangesAndTheNextStartBringsBackFilesAndSize)
+{
+    sandbox.Write(sandbox.ProgramPath("Jarv.INI"), "[Editor Options]\nFileRead=1\nFileWrite=1\nRestoreSize=1\n");
+    sandbox.Write("a.txt", "\n");
+    const std::string size = "xdotool getactivewindow getwindowgeometry | tail -n +2";
+    std::string before;
+    {
+        Process editor(Jarv({"a.txt"}));
+        ASSERT_TRUE(WaitForTitle("a.txt"));
+        Shell("xdotool getactivewindow windowmove --sync 90 70 windowsize --sync 700 500");
+        before = Shell(size);
+
+        Type("x");
+        Press("alt+F4");
+        ASSERT_TRUE(WaitForTitle(MessageBoxTitle));
+        Press("Escape");
+        ASSERT_TRUE(WaitForTitle("a.txt"));
+
+        Type("y");
+        Press("alt+F4");
+        ASSERT_TRUE(WaitForTitle(MessageBoxTitle));
+        Press("Return");
+        ASSERT_TRUE(WaitForExit(editor));
+        EXPECT_EQ(sandbox.Read("a.txt"), "xy\n");
+    }
+
+    const Process editor(Jarv());
+    ASSERT_TRUE(WaitForTitle("a.txt"));
+    EXPECT_EQ(Shell(size), before);
+}
+
+TEST_F(EditingSession, ASecondStartHandsItsFileAndLineToTheFirstEvenWhenThatIsMinimized)
+{
+    sandbox.Write("first.txt", "");
+    sandbox.Write("second one.txt", "1\n2\n3\n");
+    const Process editor(Jarv({"first.txt"}));
+    ASSERT_TRUE(WaitForTitle("first.txt"));
+    Shell("xdotool getactivewindow windowminimize --sync");
+
+    Process second(Jarv({"-l2", "second one.txt"}));
+    EXPECT_TRUE(WaitForExit(second));
+    ASSERT_TRUE(WaitForTitle("second one.txt"));
+    Press("x ctrl+s");
+    EXPECT_TRUE(WaitForFile("second one.txt", "1\nx2\n3\n"));
+}
+
+TEST_F(EditingSession, WhatIsTypedRightAfterTheKeyOfADialogGoesIntoTheDialog)
+{
+    sandbox.Write("a.txt", "one\ntwo\nthree\n");
+    const Process editor(Jarv({"a.txt"}));
+    ASSERT_TRUE(WaitForTitle("a.txt"));
+
+    Press("--delay 0 ctrl+g 3");
+    ASSERT_TRUE(WaitForTitle("Goto Line"));
+    Press("Return");
+    ASSERT_TRUE(WaitForTitle("a.txt"));
+    Press("x ctrl+s");
+    EXPECT_TRUE(WaitForFile("a.txt", "one\ntwo\nxthree\n"));
+}
+
+TEST_F(EditingSession, AltGrAndDeadKeysTypeTheirCharacters)
+{
+    ASSERT_EQ(Shell("setxkbmap de 2>&1"), "");
+    sandbox.Write("a.txt", "\n");
+    const Process editor(Jarv({"a.txt"}));
+    ASSERT_TRUE(WaitForTitle("a.txt"));
+
+    Press("at bracketleft backslash odiaeresis dead_acute e z ctrl+s");
+    EXPECT_TRUE(WaitForFile("a.txt", "@[\\\xF6\xE9z\n"));
+}
+
+TEST_F(EditingSession, TextPassesToAndFromAnotherProgram)
+{
+    sandbox.Write("a.txt", "caf\xE9\ntwo\n");
+    const Process editor(Jarv({"a.txt"}));
+    ASSERT_TRUE(WaitForTitle("a.txt"));
+    const auto clipboardHolds = [this](std::string text) {
+        return WaitUntil([&] { return Shell("xclip -o -selection clipboard 2>/dev/null") == text; });
+    };
+
+    Press("shift+Down shift+End ctrl+c");
+    EXPECT_TRUE(clipboardHolds("café\ntwo"));
+
+    sandbox.Write("outside", "\nü");
+    const Process owner({"sh", "-c", "exec xclip -quiet -selection clipboard outside 2>/dev/null"});
+    ASSERT_TRUE(clipboardHolds("\nü"));
+    Press("End ctrl+v ctrl+s");
+    EXPECT_TRUE(WaitForFile("a.txt", "caf\xE9\ntwo\n\xFC\n"));
+}
+
+} // namespace
+} // namespace jarv::test
