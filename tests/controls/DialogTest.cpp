@@ -72,7 +72,8 @@ TEST_F(Dialogs, ComeBackWhereTheyWereLeftUnlessInLineWithTheFrame)
     leaveAt({0, 90});
 
     EXPECT_EQ(TheIniFile->ReadInt("Dialog54", "YPos", 0), 40);
-    EXPECT_EQ(SampleDialog(frame).Bounds().Origin(), (Point{frame.Bounds().left + 30, frame.Bounds().top + 40}));
+    EXPECT_EQ(SampleDialog(frame).Bounds().Origin(),
+              (Point{frame.Bounds().left + 30, frame.Bounds().top + 40}));
 }
 
 TEST_F(Dialogs, HistoryOverwritesItsThreeSlotsInTurn)

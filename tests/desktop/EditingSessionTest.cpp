@@ -24,7 +24,8 @@ TEST_F(EditingSession, KeysTypedAsSoonAsTheWindowIsThereReachTheFile)
 
 TEST_F(EditingSession, ClosingAsksAboutChangesAndTheNextStartBringsBackFilesAndSize)
 {
-    sandbox.Write(sandbox.ProgramPath("Jarv.INI"), "[Editor Options]\nFileRead=1\nFileWrite=1\nRestoreSize=1\n");
+    sandbox.Write(sandbox.ProgramPath("Jarv.INI"),
+                  "[Editor Options]\nFileRead=1\nFileWrite=1\nRestoreSize=1\n");
     sandbox.Write("a.txt", "\n");
     const std::string size = "xdotool getactivewindow getwindowgeometry | tail -n +2";
     std::string before;

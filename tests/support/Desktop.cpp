@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto Patience = 40s;
+constexpr auto Patience = 20s;
 constexpr auto PollInterval = 15ms;
 
 std::string Quoted(std::string_view text)
@@ -65,13 +65,16 @@ void DesktopTest::SetUp()
     // The server picks a free display itself, so that tests can run side by side.
     const std::string display = sandbox.HomePath("display");
     server_.emplace(std::vector<std::string>{
-        "sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 2>/dev/null 3>" + Quoted(display)});
+        "sh", "-c",
+        "exec Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 2>/dev/null 3>" +
+            Quoted(display)});
     ASSERT_TRUE(WaitUntil([&] { return sandbox.Read(display).ends_with('\n'); })) << "Xvfb does not start";
 
     setenv("DISPLAY", (':' + std::to_string(std::stoi(sandbox.Read(display)))).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    for (const char* variable : {"WAYLAND_DISPLAY", "SESSION_MANAGER", "QT_IM_MODULE", "QT_QPA_PLATFORMTHEME"})
+    for (const char* variable :
+         {"WAYLAND_DISPLAY", "SESSION_MANAGER", "QT_IM_MODULE", "QT_QPA_PLATFORMTHEME"})
         unsetenv(variable);
 
     windowManager_.emplace(std::vector<std::string>{
@@ -135,7 +138,8 @@ testing::AssertionResult DesktopTest::WaitForExit(Process& process)
 {
     if (!WaitUntil([&] { return process.ExitStatus().has_value(); }))
         return testing::AssertionFailure() << "it is still running";
-    return testing::AssertionResult(process.ExitStatus() == 0) << "its exit status is " << *process.ExitStatus();
+    return testing::AssertionResult(process.ExitStatus() == 0)
+           << "its exit status is " << *process.ExitStatus();
 }
 
 } // namespace jarv::test

@@ -1,9 +1,9 @@
 #include "support/Expectations.h"
 
+#include "kit/qt/Application.h"
 #include "support/Offscreen.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,7 +66,7 @@ bool Expectations::eventFilter(QObject* watched, QEvent* event)
             // Handling events in here has made the dialog's loop forget that it is to end.
             QCoreApplication::eventDispatcher()->interrupt();
         };
-        QMetaObject::invokeMethod(this, answer, Qt::QueuedConnection);
+        qt::App().Post(answer);
     }
     return false;
 }

@@ -1,17 +1,37 @@
 #include "support/Offscreen.h"
 
 #include "kit/qt/Application.h"
+#include "kit/qt/Window.h"
+#include "kit/ui/KitMdi.h"
 
 #include <QAbstractEventDispatcher>
 #include <QRegularExpression>
+#include <QWindow>
 
 namespace jarv::test {
+namespace {
+
+/// What a window manager would do when the window that had the keyboard has gone.
+void PassKeyboardOn()
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus && focus->isVisible())
+        return;
+    QWidget* heir = QApplication::activeModalWidget();
+    if (!heir && qt::App().mainWindow)
+        heir = qt::App().mainWindow->Native().widget;
+    if (heir && heir->isVisible())
+        heir->activateWindow();
+}
+
+} // namespace
 
 void HandlePendingEvents()
 {
     constexpr int QuietRounds = 3;
     constexpr int MostRounds = 1000;
     for (int round = 0; round < MostRounds; ++round) {
+        PassKeyboardOn();
         const bool replayed = qt::App().typeAhead.Replay();
         const bool handled = QCoreApplication::eventDispatcher()->processEvents(QEventLoop::X11ExcludeTimers);
         if (!replayed && !handled && round + 1 >= QuietRounds)

@@ -44,6 +44,13 @@ bool IsKeyEvent(const QEvent& event)
 
 } // namespace
 
+void ProcessEvents(QEventLoop::ProcessEventsFlags flags)
+{
+    QCoreApplication::processEvents(flags);
+    // That may have used up the signal that tells the loop outside not to go to sleep.
+    QCoreApplication::eventDispatcher()->wakeUp();
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setStyle(new Style);
@@ -63,7 +70,7 @@ void Application::Post(std::function<void()> call)
     ++postedCalls;
     const auto run = [this, call = std::move(call)] {
         --postedCalls;
-        if (typeAhead.IsPeeking())
+        if (typeAhead.IsCollecting())
             typeAhead.Hold(call);
         else
             call();
@@ -93,9 +100,7 @@ bool Application::Pump(QEventLoop::ProcessEventsFlags flags)
     const QScopedValueRollback pumping(pumps_, pumps_ + 1);
     if (!(flags & QEventLoop::ExcludeUserInputEvents))
         typeAhead.Replay();
-    processEvents(flags);
-    // This may have used up the signal that tells the loop outside not to go to sleep.
-    eventDispatcher()->wakeUp();
+    ProcessEvents(flags);
     return quitting;
 }
 
@@ -112,12 +117,14 @@ void Application::RunIdle()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    if (typeAhead.IsPeeking() && typeAhead.Hold(*receiver, *event))
+    if (typeAhead.IsCollecting() && typeAhead.Hold(*receiver, *event))
         return true;
 
-    const QPointer guard(event->isInputEvent() ? receiver : nullptr);
     if (IsKeyEvent(*event) && receiver->isWindowType()) {
-        if (keys.Route(static_cast<QKeyEvent&>(*event)) || !guard)
+        const QPointer window(receiver);
+        if (event->spontaneous())
+            typeAhead.Replay();
+        if (keys.Route(static_cast<QKeyEvent&>(*event)) || !window)
             return true;
     } else if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
         Enter(static_cast<QWidget&>(*receiver));

@@ -61,6 +61,9 @@ private:
     bool userCameBack_ = false;
 };
 
+/// Handles what is pending from inside a handler.
+void ProcessEvents(QEventLoop::ProcessEventsFlags flags);
+
 inline Application& App()
 {
     return *static_cast<Application*>(QCoreApplication::instance());

@@ -63,8 +63,6 @@ void ArrangeWindows(std::span<QMdiSubWindow* const> windows, const QRect& room,
             window.move(IconPlace(room.size(), window.size(), n));
             continue;
         }
-        if (window.isMaximized())
-            window.showNormal();
         window.setGeometry(arrangement == Cascade      ? CascadePlace(room, count - 1 - n)
                            : arrangement == SideBySide ? TilePlace(room.size(), n, count)
                                                        : StackedPlace(room.size(), n, count));

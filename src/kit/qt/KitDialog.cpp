@@ -67,10 +67,9 @@ qt::DialogImpl::~DialogImpl()
     if (!window)
         return;
     window->onReject = nullptr;
-    const bool hadKeyboard = window->isActiveWindow() && window->isVisible();
+    if (window->isActiveWindow() && window->parentWidget())
+        window->parentWidget()->activateWindow();
     window->hide();
-    if (hadKeyboard)
-        ReturnKeyboard(*window);
     window->deleteLater();
 }
 
@@ -129,7 +128,7 @@ void KitResourceDialog::EndDialog(bool accepted)
         focused->clearFocus();
     OnEnd();
 
-    const bool hadKeyboard = window->isActiveWindow();
+    const bool hadKeyboard = window->isActiveWindow() && !window->isModal();
     window->done(accepted ? QDialog::Accepted : QDialog::Rejected);
     if (hadKeyboard)
         qt::ReturnKeyboard(*window);

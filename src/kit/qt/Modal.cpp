@@ -13,19 +13,14 @@ namespace {
 /// Some desktops never give a new window the keyboard.
 constexpr int KeyboardPatience = 500;
 
+/// Keys that come meanwhile stay queued, and so find the window that they were meant for.
 void WaitForKeyboard(QWidget& window)
 {
-    const QPointer guard(&window);
-    const QDeadlineTimer deadline(KeyboardPatience);
-    const auto waiting = [&] { return guard && window.isVisible() && QApplication::activeWindow() != &window; };
-
     window.activateWindow();
-    while (waiting() && !deadline.hasExpired()) {
-        if (App().Pump(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                       QEventLoop::X11ExcludeTimers))
+    for (const QDeadlineTimer deadline(KeyboardPatience); !deadline.hasExpired(); QThread::msleep(1)) {
+        App().typeAhead.Collect(QEventLoop::ExcludeUserInputEvents);
+        if (QApplication::activeWindow() == &window)
             return;
-        if (waiting())
-            QThread::msleep(1);
     }
 }
 
@@ -42,6 +37,7 @@ QWidget* DialogParent(const KitWindow* owner)
 
 void ShowDialog(QDialog& dialog)
 {
+    App().typeAhead.Collect();
     const bool programHasKeyboard = QApplication::activeWindow() != nullptr;
     dialog.show();
     dialog.raise();
@@ -54,8 +50,10 @@ void ReturnKeyboard(const QDialog& dialog)
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = dialog.parentWidget();
-    if (parent && parent->isVisible())
-        parent->activateWindow();
+    if (!parent || !parent->isVisible() || parent->isMinimized())
+        return;
+    App().typeAhead.Collect();
+    WaitForKeyboard(*parent);
 }
 
 bool RunModal(QDialog& dialog)
@@ -67,12 +65,13 @@ bool RunModal(QDialog& dialog)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
 
     QEventLoop loop;
-    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&dialog, &QDialog::finished, &loop, [&] {
+        ReturnKeyboard(dialog);
+        loop.quit();
+    });
     ShowDialog(dialog);
-    if (dialog.isVisible())
-        loop.exec(QEventLoop::DialogExec);
+    loop.exec(QEventLoop::DialogExec);
     dialog.hide();
-    ReturnKeyboard(dialog);
 
     if (busy)
         QApplication::restoreOverrideCursor();

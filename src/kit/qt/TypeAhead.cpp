@@ -1,5 +1,6 @@
 #include "kit/qt/TypeAhead.h"
 
+#include "kit/qt/Application.h"
 #include "kit/qt/Keys.h"
 
 #include <QGuiApplication>
@@ -24,7 +25,7 @@ bool TypeAhead::Peek(Key key)
 {
     if (!peeking_ && nextPeek_.hasExpired()) {
         const QScopedValueRollback peeking(peeking_, true);
-        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+        Collect();
         nextPeek_.setRemainingTime(PeekInterval);
     }
 
@@ -34,6 +35,12 @@ bool TypeAhead::Peek(Key key)
             pressed = held.reported = true;
     }
     return pressed;
+}
+
+void TypeAhead::Collect(QEventLoop::ProcessEventsFlags flags)
+{
+    const QScopedValueRollback collecting(collecting_, true);
+    ProcessEvents(flags | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
 }
 
 bool TypeAhead::Hold(QObject& receiver, QEvent& event)

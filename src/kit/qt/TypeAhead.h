@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPointer>
 
 #include <deque>
@@ -12,13 +13,17 @@
 
 namespace jarv::qt {
 
-/// Lets a busy loop look at the keyboard. Qt shows input only by delivering it, so whatever arrives during
-/// such a look is kept here until the program is free again.
+/// Keeps the input that comes before the program is ready for it: during a busy loop that looks for Escape,
+/// and while the keyboard is on its way to or from a dialog. Qt shows input only by delivering it.
 class TypeAhead {
 public:
     /// Whether the key was pressed since the program became busy. A press that is reported is used up.
     bool Peek(Key key);
     bool IsPeeking() const { return peeking_; }
+
+    /// Handles what is pending, but keeps input and posted calls, and lets no timer or socket speak.
+    void Collect(QEventLoop::ProcessEventsFlags flags = {});
+    bool IsCollecting() const { return collecting_; }
 
     /// True when the event is input, which must then not be delivered.
     bool Hold(QObject& receiver, QEvent& event);
@@ -37,6 +42,7 @@ private:
     std::deque<Held> held_;
     QDeadlineTimer nextPeek_;
     bool peeking_ = false;
+    bool collecting_ = false;
 };
 
 } // namespace jarv::qt

@@ -16,6 +16,25 @@ bool IsMinimized(const KitMdiChild* child)
     return SubWindow(*child).isMinimized();
 }
 
+/// Qt's own ways to do this would also take the keyboard for the frame, from a dialog or another program.
+void SetMode(QMdiSubWindow& window, ShowMode mode)
+{
+    if (ShowModeOf(window) == mode)
+        return;
+    window.setWindowState(mode == ShowMode::Maximized   ? Qt::WindowMaximized
+                          : mode == ShowMode::Minimized ? Qt::WindowMinimized
+                                                        : Qt::WindowNoState);
+}
+
+/// Only the active child is ever maximized. True when this one was.
+bool Unmaximize(const KitMdiChild* child)
+{
+    const bool maximized = child && child->CurrentShowMode() == ShowMode::Maximized;
+    if (maximized)
+        SetMode(SubWindow(*child), ShowMode::Normal);
+    return maximized;
+}
+
 } // namespace
 
 QMdiSubWindow& SubWindow(const KitMdiChild& child)
@@ -26,6 +45,7 @@ QMdiSubWindow& SubWindow(const KitMdiChild& child)
 Workspace::Workspace(QWidget* parent, std::function<void()> changed)
     : QMdiArea(parent), changed_(std::move(changed))
 {
+    setOption(DontMaximizeSubWindowOnActivation);
     connect(this, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow* window) {
         if (window && active_ && window != &SubWindow(*active_))
             EnforceLater();
@@ -76,19 +96,14 @@ std::vector<KitMdiChild*> Workspace::Children() const
 void Workspace::Show(KitMdiChild& child, ShowMode mode)
 {
     const QScopedValueRollback showing(showing_, true);
-    QMdiSubWindow& window = SubWindow(child);
     Reveal(child);
     if (mode == ShowMode::NoActivate && active_)
         return Enforce();
 
-    // Qt passes the maximized state on to the child that becomes active, so the mode must come after that.
-    setActiveSubWindow(&window);
-    if (mode == ShowMode::Maximized)
-        window.showMaximized();
-    else if (mode == ShowMode::Minimized)
-        window.showMinimized();
-    else
-        window.showNormal();
+    if (active_ != &child)
+        Unmaximize(active_);
+    SetMode(SubWindow(child),
+            mode == ShowMode::Maximized || mode == ShowMode::Minimized ? mode : ShowMode::Normal);
     Activate(child);
 }
 
@@ -117,6 +132,8 @@ void Workspace::ActivatePrevious()
 
 void Workspace::Arrange(KitMdiFrame::Arrangement arrangement)
 {
+    if (arrangement != KitMdiFrame::Arrangement::Icons)
+        Unmaximize(active_);
     std::vector<QMdiSubWindow*> windows;
     for (const KitMdiChild* child : stacking_) {
         if (IsMinimized(child) == (arrangement == KitMdiFrame::Arrangement::Icons))
@@ -161,8 +178,11 @@ void Workspace::Reveal(KitMdiChild& child)
 void Workspace::ChangeActive(KitMdiChild* child)
 {
     KitMdiChild* previous = std::exchange(active_, child);
-    if (previous && previous != child)
+    if (previous && previous != child) {
         previous->OnMdiActivate(false);
+        if (Unmaximize(previous) && child)
+            SetMode(SubWindow(*child), ShowMode::Maximized);
+    }
     Enforce();
     if (child && previous != child && active_ == child)
         child->OnMdiActivate(true);
