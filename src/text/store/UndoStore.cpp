@@ -62,16 +62,6 @@ void UndoStore::NextGroup()
     stacks_->groupOpen = false;
 }
 
-bool UndoStore::CanUndo() const
-{
-    return !stacks_->done.empty();
-}
-
-bool UndoStore::CanRedo() const
-{
-    return !stacks_->undone.empty();
-}
-
 bool UndoStore::UndoChangesText() const
 {
     return TopChangesText(stacks_->done);

@@ -18,8 +18,6 @@ public:
     void Do(EditAction action);
     void NextGroup();
 
-    bool CanUndo() const;
-    bool CanRedo() const;
     /// Whether the next group to be undone, or redone, does more than move the cursor and the mark.
     bool UndoChangesText() const;
     bool RedoChangesText() const;

@@ -57,7 +57,7 @@ TEST_F(DocumentFileTest, SavingForgetsTheChangesAndTheirUndo)
     Modify();
     EXPECT_TRUE(file.Save());
     EXPECT_FALSE(document.IsModified());
-    EXPECT_FALSE(document.GetUndoStore().CanUndo());
+    EXPECT_FALSE(document.GetUndoStore().UndoChangesText());
     EXPECT_FALSE(file.ChangedOnDisk());
 }
 
@@ -108,7 +108,7 @@ TEST_F(DocumentFileTest, AFailedWriteLeavesTheFileTheNameAndTheChanges)
     EXPECT_EQ(sandbox.Read("other.c"), "other\n");
     EXPECT_EQ(file.ShortName(), "file.c");
     EXPECT_TRUE(document.IsModified());
-    EXPECT_TRUE(document.GetUndoStore().CanUndo());
+    EXPECT_TRUE(document.GetUndoStore().UndoChangesText());
 }
 
 TEST_F(DocumentFileTest, AFileThatCannotBeReadGivesAnEmptyTextThatIsNotSavedOverIt)

@@ -3,6 +3,7 @@
 #include "text/store/ClipboardTransfer.h"
 #include "text/store/StoreTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -51,6 +52,24 @@ protected:
             document.SetMarkEndAtCursor();
     }
 
+    /// The characters of the document other than white space, in no order.
+    std::string Ink() const
+    {
+        std::string ink = Content();
+        std::erase_if(ink, [](char character) { return character <= ' '; });
+        std::ranges::sort(ink);
+        return ink;
+    }
+
+    void MoveMark()
+    {
+        options.InsertMode = true;
+        const std::string ink = Ink();
+        const std::string before = Draw(document);
+        MoveMarkToCursor(document, clipboard_, SomeRemark());
+        EXPECT_EQ(Ink(), ink) << before;
+    }
+
     void DoSomething()
     {
         for (bool* option :
@@ -78,7 +97,7 @@ protected:
             [&] { CopyMarkToClipboard(document, clipboard_); },
             [&] { Paste(document, clipboard_, Chance() ? SomeKind() : MarkKind::None); },
             [&] { PasteOverMark(document, clipboard_); },
-            [&] { MoveMarkToCursor(document, clipboard_, SomeRemark()); },
+            [&] { MoveMark(); },
             [&] { CopyMarkToCursor(document, clipboard_, SomeRemark()); },
             [&] { ChangeMarkCase(document, CaseChange::Toggle); },
             [&] { FillMarkWithBlanks(document, FillExtent::WholeArea); },
