@@ -77,6 +77,7 @@ void OutputWindow::ShowAndFocus()
 {
     Show(TheOptions->DisplayMode);
     Activate();
+    EnsureSelection();
 }
 
 void OutputWindow::AttachDocument(DocumentWindow& window)
@@ -116,10 +117,8 @@ void OutputWindow::OnMdiActivate(bool active)
     MdiChildWindow::OnMdiActivate(active);
     if (!active)
         return;
-    if (!list_.Selection() && list_.Count() > BannerLines)
-        list_.Select(BannerLines);
     Frame().Context().SetOtherWindow(this);
-    ShowSelectedIndex();
+    EnsureSelection();
 }
 
 void OutputWindow::OnClosedByFrame()
@@ -146,6 +145,13 @@ bool OutputWindow::GotoLine()
     MoveAttachedTo(lineNumber);
     attached_->BringForward();
     return true;
+}
+
+void OutputWindow::EnsureSelection()
+{
+    if (!list_.Selection() && list_.Count() > BannerLines)
+        list_.Select(BannerLines);
+    ShowSelectedIndex();
 }
 
 void OutputWindow::ShowSelectedIndex()

@@ -60,6 +60,7 @@ protected:
 
 private:
     bool OnKey(const KeyEvent& event);
+    void EnsureSelection();
     void ShowSelectedIndex();
     void ShowSelectedLine();
 
