@@ -95,7 +95,7 @@ constexpr MenuHelpRow Rows[] = {
     Row(WindowNext, 61447),
     Row(WindowPrevious, 61448),
     {FirstWindowMenuId, FirstWindowMenuId + 9, 61449},
-    Row(HelpUsing, 54273),
+    Row(HelpUsing, UsingHelpContext),
     Row(HelpIndex, 50177),
     Row(HelpKeys, KeyboardHelpContext),
     Row(HelpQuickSetup, 54276),

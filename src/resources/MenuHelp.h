@@ -16,6 +16,7 @@ std::span<const MenuHelpRow> MenuHelpTable();
 
 std::optional<int> MenuHelpContext(int menuId);
 
+inline constexpr int UsingHelpContext = 54273;
 inline constexpr int KeyboardHelpContext = 54274;
 
 } // namespace jarv

@@ -80,6 +80,8 @@ std::string DialogDriver::TextOf(int id) const
         return edit->text().toStdString();
     if (const auto* area = qobject_cast<QPlainTextEdit*>(control))
         return area->toPlainText().toStdString();
+    if (const auto* page = qobject_cast<QTextEdit*>(control))
+        return page->toPlainText().toStdString();
     const auto* combo = qobject_cast<QComboBox*>(control);
     return combo ? combo->currentText().toStdString() : "";
 }

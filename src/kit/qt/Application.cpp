@@ -4,6 +4,7 @@
 #include "kit/ui/KitMdi.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractButton>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QSessionManager>
@@ -35,6 +36,17 @@ public:
         }
     }
 };
+
+/// Qt would show the button pressed for a while first, and let the keys that follow overtake it.
+bool ClickByMnemonic(QObject& receiver, const QShortcutEvent& mnemonic)
+{
+    auto* button = qobject_cast<QAbstractButton*>(&receiver);
+    if (!button || mnemonic.isAmbiguous())
+        return false;
+    button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
+}
 
 bool IsKeyEvent(const QEvent& event)
 {
@@ -128,6 +140,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
             return true;
     } else if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
         Enter(static_cast<QWidget&>(*receiver));
+    } else if (event->type() == QEvent::Shortcut && ClickByMnemonic(*receiver, static_cast<QShortcutEvent&>(*event))) {
+        return true;
     }
     return QApplication::notify(receiver, event);
 }

@@ -22,6 +22,19 @@ bool MayAccess(const std::string& path, int how)
     return faccessat(AT_FDCWD, path.c_str(), how, AT_EACCESS) == 0;
 }
 
+std::vector<std::string> ListEntries(const std::string& directory, bool directories)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory.empty() ? "." : directory, error), end; entry != end;
+         entry.increment(error)) {
+        if (entry->is_directory(error) == directories)
+            names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 } // namespace
 
 std::optional<FileStatus> StatusOf(const std::string& path)
@@ -109,15 +122,12 @@ bool MakeDirectory(const std::string& path)
 
 std::vector<std::string> ListFiles(const std::string& directory)
 {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(directory.empty() ? "." : directory, error), end; entry != end;
-         entry.increment(error)) {
-        if (!entry->is_directory(error))
-            names.push_back(entry->path().filename());
-    }
-    std::ranges::sort(names);
-    return names;
+    return ListEntries(directory, false);
+}
+
+std::vector<std::string> ListDirectories(const std::string& directory)
+{
+    return ListEntries(directory, true);
 }
 
 std::optional<std::string> RealPath(const std::string& path)

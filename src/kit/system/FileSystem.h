@@ -47,6 +47,7 @@ bool MakeDirectory(const std::string& path);
 
 /// The names of the files in a directory, sorted. Sub-directories are left out.
 std::vector<std::string> ListFiles(const std::string& directory);
+std::vector<std::string> ListDirectories(const std::string& directory);
 
 /// The complete path of something that exists, with every symbolic link followed.
 std::optional<std::string> RealPath(const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/ui/KitHelpWindow.h"
 #include "kit/ui/KitMdi.h"
 
 #include <optional>
@@ -13,9 +14,16 @@ public:
 
     /// Opens the topic of a context, or the index. False when there is no help file.
     bool ShowHelp(std::optional<int> context);
+    /// Opens a page of any help file.
+    void ShowHelpPage(HelpPage page);
+
+    std::string HelpPath() const;
 
     void OnMenuHelp(int id) override;
     void OnDialogHelp(int helpNumber) override;
+
+private:
+    std::optional<KitHelpWindow> helpWindow_;
 };
 
 } // namespace jarv

@@ -6,6 +6,7 @@
 #include "editor/CommandContext.h"
 #include "editor/search/SearchCommands.h"
 #include "editor/search/SearchEngine.h"
+#include "language/help/QuickHelp.h"
 #include "language/spelling/SpellChecker.h"
 #include "language/syntax/ColourTable.h"
 #include "language/templates/TemplateManager.h"
@@ -51,6 +52,7 @@ struct Managers {
     SearchEngine searchEngine;
     SearchDialogs searchDialogs;
     SpellChecker spellChecker;
+    QuickHelp quickHelp;
     OutputWindows outputWindows;
     ToolVariables toolVariables;
     ToolManager toolManager;
