@@ -18,7 +18,10 @@ using testing::HasSubstr;
 
 class HelpFile : public testing::Test {
 protected:
-    std::string SmallFile() { return sandbox.Read(MakeWinHelpFile(sandbox, "small.hlp", "Small", {"close", "open"})); }
+    std::string SmallFile()
+    {
+        return sandbox.Read(MakeWinHelpFile(sandbox, "small.hlp", "Small", {"close", "open"}));
+    }
 
     Sandbox sandbox;
 };
@@ -62,10 +65,10 @@ TEST_F(HelpFile, DamageGivesItsCodeAndNoIndex)
         {sound.find("|SYSTEM"), "|X", HelpFileResult::UnknownFormat},
         {system, "X", HelpFileResult::UnknownFormat},
         {sound.find("|KWBTREE"), "|X", HelpFileResult::NoKeywords},
-        {leaf - 8, "\0\0"s, HelpFileResult::UnknownFormat},     // No pages.
-        {leaf + 2, "\xFF\x7F", HelpFileResult::UnknownFormat},  // More entries than fit.
-        {leaf + 6, "\0\0"s, HelpFileResult::UnknownFormat},     // A circle.
-        {leaf + 6, "\x09\0"s, HelpFileResult::UnknownFormat},   // A page that is not there.
+        {leaf - 8, "\0\0"s, HelpFileResult::UnknownFormat},    // No pages.
+        {leaf + 2, "\xFF\x7F", HelpFileResult::UnknownFormat}, // More entries than fit.
+        {leaf + 6, "\0\0"s, HelpFileResult::UnknownFormat},    // A circle.
+        {leaf + 6, "\x09\0"s, HelpFileResult::UnknownFormat},  // A page that is not there.
     };
     for (const auto& [offset, bytes, result] : cases) {
         sandbox.Write("bad.hlp", std::string(sound).replace(offset, bytes.size(), bytes));
@@ -108,8 +111,15 @@ TEST_F(HelpFile, NoChangedByteHarmsTheReader)
 
 TEST(WinHelpPacking, CopiesFromEarlierBytesAndPutsPhrasesBack)
 {
-    EXPECT_EQ(Unpack("\x04" "ab\x01\x20" "cdefg\0h"s, 100), "abababacdefgh");
-    EXPECT_EQ(Unpack("\x02" "a\x01\x20"s, 100), std::nullopt);
+    EXPECT_EQ(Unpack("\x04"
+                     "ab\x01\x20"
+                     "cdefg\0h"s,
+                     100),
+              "abababacdefgh");
+    EXPECT_EQ(Unpack("\x02"
+                     "a\x01\x20"s,
+                     100),
+              std::nullopt);
 
     const auto phrases = ReadPhrases("\2\0\0\1\7\0\0\0\6\0\x09\0\x0D\0\0thefile"s, true);
     ASSERT_THAT(phrases, testing::Optional(ElementsAre("the", "file")));

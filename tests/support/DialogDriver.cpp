@@ -19,7 +19,8 @@ template <typename Control = QWidget>
 Control* Find(const DialogDriver::Impl& driven, int id)
 {
     Control* control = driven.dialog ? driven.dialog->findChild<Control*>(QString::number(id)) : nullptr;
-    EXPECT_TRUE(control) << (driven.dialog ? "no such control: " : "the dialog is not open for control ") << id;
+    EXPECT_TRUE(control) << (driven.dialog ? "no such control: " : "the dialog is not open for control ")
+                         << id;
     return control;
 }
 

@@ -3,8 +3,8 @@
 #include "kit/qt/Window.h"
 #include "kit/ui/KitMdi.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QSessionManager>
@@ -140,7 +140,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
             return true;
     } else if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
         Enter(static_cast<QWidget&>(*receiver));
-    } else if (event->type() == QEvent::Shortcut && ClickByMnemonic(*receiver, static_cast<QShortcutEvent&>(*event))) {
+    } else if (event->type() == QEvent::Shortcut &&
+               ClickByMnemonic(*receiver, static_cast<QShortcutEvent&>(*event))) {
         return true;
     }
     return QApplication::notify(receiver, event);

@@ -28,7 +28,9 @@ constexpr double HeadingScale = 1.2;
 QTextBlockFormat BlockFormat(Kind kind)
 {
     QTextBlockFormat format;
-    format.setTopMargin(kind == Kind::Heading ? 2 * ParagraphGap : kind == Kind::Bullet ? ParagraphGap / 2 : ParagraphGap);
+    format.setTopMargin(kind == Kind::Heading  ? 2 * ParagraphGap
+                        : kind == Kind::Bullet ? ParagraphGap / 2
+                                               : ParagraphGap);
     format.setLeftMargin(kind == Kind::Bullet || kind == Kind::Verbatim ? Indent : 0);
     format.setNonBreakableLines(kind == Kind::Verbatim);
     if (kind == Kind::Bullet) {
@@ -125,7 +127,8 @@ private:
 
     void Write(QTextCursor& cursor, const HelpBlock& block)
     {
-        const QTextCharFormat plain = block.kind == Kind::Heading ? HeadingFormat(font(), HeadingScale) : QTextCharFormat();
+        const QTextCharFormat plain =
+            block.kind == Kind::Heading ? HeadingFormat(font(), HeadingScale) : QTextCharFormat();
         cursor.insertBlock(BlockFormat(block.kind), plain);
         if (block.kind == Kind::Bullet)
             cursor.insertText(QStringLiteral(u"\u2022\t"), plain);

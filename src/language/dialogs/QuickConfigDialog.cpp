@@ -16,17 +16,23 @@ namespace {
 Text Explanation(HelpFileResult failure)
 {
     switch (failure) {
-    case HelpFileResult::CannotOpen: return Text::HelpFileOpenFailed;
-    case HelpFileResult::CannotWrite: return Text::HelpIndexWriteFailed;
-    case HelpFileResult::UnknownFormat: return Text::UnknownHelpFormat;
-    case HelpFileResult::NoKeywords: return Text::HelpFileHasNoIndex;
-    default: return Text::UnexpectedProgramError;
+    case HelpFileResult::CannotOpen:
+        return Text::HelpFileOpenFailed;
+    case HelpFileResult::CannotWrite:
+        return Text::HelpIndexWriteFailed;
+    case HelpFileResult::UnknownFormat:
+        return Text::UnknownHelpFormat;
+    case HelpFileResult::NoKeywords:
+        return Text::HelpFileHasNoIndex;
+    default:
+        return Text::UnexpectedProgramError;
     }
 }
 
 std::string IndexPathOf(std::string_view helpFile)
 {
-    return TheOptions->OwnFile(ProgramDirectory::Help, PathParts(helpFile).name + std::string(HelpIndexExtension));
+    return TheOptions->OwnFile(ProgramDirectory::Help,
+                               PathParts(helpFile).name + std::string(HelpIndexExtension));
 }
 
 std::string ListedName(std::string_view indexPath)
@@ -103,7 +109,8 @@ void QuickConfigDialog::AddHelpFile(const std::string& name)
     const std::string index = IndexPathOf(name);
     const HelpFileResult result = BuildHelpIndex(JoinPath(directory_, name), index);
     if (result != HelpFileResult::Ok) {
-        const std::string message = LoadFormattedMessage(Text::HelpFileError, name).append(LoadMessage(Explanation(result)));
+        const std::string message =
+            LoadFormattedMessage(Text::HelpFileError, name).append(LoadMessage(Explanation(result)));
         ShowMessageBoxOwned(*this, message, ErrorCaption);
     } else if (std::ranges::count(indexed_.Items(), ListedName(index)) == 0) {
         indexed_.Add(ListedName(index));

@@ -19,7 +19,8 @@ constexpr int LeadingLines = 2;
 /// Whatever is in the text, it stays one line.
 std::string Line(std::string text)
 {
-    std::ranges::replace_if(text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return text + "\r\n";
 }
 
@@ -33,7 +34,8 @@ HelpFileResult BuildHelpIndex(std::string helpFile, const std::string& indexPath
     if (const HelpFileResult result = file.Load(helpFile); result != HelpFileResult::Ok)
         return result;
 
-    std::string index = Line(ZeroPadded(std::ssize(file.Keywords()), CountWidth)) + Line(FullPathName(helpFile));
+    std::string index =
+        Line(ZeroPadded(std::ssize(file.Keywords()), CountWidth)) + Line(FullPathName(helpFile));
     if (file.Title())
         index += Line(*file.Title());
     for (const WinHelpFile::Keyword& keyword : file.Keywords())
@@ -65,7 +67,8 @@ std::optional<HelpIndex> ReadHelpIndex(const std::string& path)
 std::vector<std::string> HelpIndexPaths()
 {
     const std::string directory = TheOptions->Directory(ProgramDirectory::Help);
-    std::vector<std::string> paths = FindFiles(directory, "*" + std::string(HelpIndexExtension), CaseMode::Ignore);
+    std::vector<std::string> paths =
+        FindFiles(directory, "*" + std::string(HelpIndexExtension), CaseMode::Ignore);
     for (std::string& path : paths)
         path = JoinPath(directory, path);
     return paths;

@@ -41,13 +41,15 @@ std::vector<SourceBlock> Blocks(const std::vector<std::string>& lines)
             ++emptyLines;
             continue;
         }
-        const auto [mark, kind] = *std::ranges::find_if(BlockMarks, [&](auto& row) { return line.starts_with(row.first); });
+        const auto [mark, kind] =
+            *std::ranges::find_if(BlockMarks, [&](auto& row) { return line.starts_with(row.first); });
         const std::string text(line.substr(mark.size()));
         const Kind previous = blocks.empty() ? Kind::Heading : blocks.back().kind;
 
         if (kind == Kind::Verbatim && previous == Kind::Verbatim)
             blocks.back().text += std::string(emptyLines + 1, '\n') + text;
-        else if (kind == Kind::Paragraph && emptyLines == 0 && (previous == Kind::Paragraph || previous == Kind::Bullet))
+        else if (kind == Kind::Paragraph && emptyLines == 0 &&
+                 (previous == Kind::Paragraph || previous == Kind::Bullet))
             blocks.back().text.append(" ").append(Trim(text));
         else
             blocks.push_back({kind, text});
@@ -77,8 +79,9 @@ std::shared_ptr<const Manual> Manual::Load(const std::string& path)
 
 HelpPage Manual::Page(std::optional<int> context) const
 {
-    const auto found = std::ranges::find_if(
-        topics_, [&](const Topic& topic) { return context && std::ranges::count(topic.contexts, *context) > 0; });
+    const auto found = std::ranges::find_if(topics_, [&](const Topic& topic) {
+        return context && std::ranges::count(topic.contexts, *context) > 0;
+    });
     return PageOf(found == topics_.end() ? topics_.front() : *found);
 }
 
@@ -122,7 +125,8 @@ HelpSpan Manual::LinkSpan(std::string_view markup) const
     const auto topic = std::ranges::find(topics_, markup.substr(0, bar), &Topic::name);
     if (topic == topics_.end())
         return {"[[" + std::string(markup) + "]]"};
-    return {.text = bar == markup.npos ? topic->title : std::string(markup.substr(bar + 1)), .link = LinkTo(*topic)};
+    return {.text = bar == markup.npos ? topic->title : std::string(markup.substr(bar + 1)),
+            .link = LinkTo(*topic)};
 }
 
 } // namespace jarv

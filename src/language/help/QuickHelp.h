@@ -23,7 +23,8 @@ public:
     const std::string& Keyword() const { return keyword_; }
     const std::vector<QuickHelpMatch>& Matches() const { return matches_; }
 
-    /// The page of the keyword in one of the matches. Nothing, after saying why, when its file cannot be read.
+    /// The page of the keyword in one of the matches. Nothing, after saying why, when its file cannot be
+    /// read.
     std::optional<HelpPage> Topic(int match) const;
 
 private:

@@ -9,7 +9,14 @@
 
 namespace jarv {
 
-enum class HelpFileResult { Ok = 0, CannotOpen = 1, CannotWrite = 2, UnknownFormat = 3, NoKeywords = 4, BadDirectory = 5 };
+enum class HelpFileResult {
+    Ok = 0,
+    CannotOpen = 1,
+    CannotWrite = 2,
+    UnknownFormat = 3,
+    NoKeywords = 4,
+    BadDirectory = 5
+};
 
 /// A WinHelp 3.0 or 3.1 file: a small file system, of which this reads the title and the keywords.
 class WinHelpFile {

@@ -58,7 +58,8 @@ std::optional<std::vector<std::string>> ReadPhrases(std::string_view file, bool 
     return phrases;
 }
 
-std::optional<std::string> ExpandPhrases(std::string_view text, const std::vector<std::string>& phrases, std::size_t limit)
+std::optional<std::string> ExpandPhrases(std::string_view text, const std::vector<std::string>& phrases,
+                                         std::size_t limit)
 {
     std::string expanded;
     for (ByteReader reader(text); !reader.AtEnd() && expanded.size() < limit;) {

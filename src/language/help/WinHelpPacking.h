@@ -16,6 +16,7 @@ std::optional<std::string> Unpack(std::string_view packed, std::size_t limit);
 std::optional<std::vector<std::string>> ReadPhrases(std::string_view file, bool packed);
 
 /// Puts the words in the place of their numbers, and stops when it has that many bytes.
-std::optional<std::string> ExpandPhrases(std::string_view text, const std::vector<std::string>& phrases, std::size_t limit);
+std::optional<std::string> ExpandPhrases(std::string_view text, const std::vector<std::string>& phrases,
+                                         std::size_t limit);
 
 } // namespace jarv

@@ -37,10 +37,12 @@ std::string Body(const WinHelpTopic& topic)
 
 HelpPage KeywordList(const SharedBook& book, std::size_t first)
 {
-    HelpPage page{.book = book->title, .title = book->title, .index = [book] { return KeywordList(book, 0); }};
+    HelpPage page{
+        .book = book->title, .title = book->title, .index = [book] { return KeywordList(book, 0); }};
     const auto& keywords = book->file.Keywords();
     for (std::size_t n = first; n < keywords.size(); ++n)
-        page.blocks.push_back({Kind::Bullet, {{.text = keywords[n].text, .link = [book, n] { return KeywordPage(book, n); }}}});
+        page.blocks.push_back(
+            {Kind::Bullet, {{.text = keywords[n].text, .link = [book, n] { return KeywordPage(book, n); }}}});
     return page;
 }
 
@@ -73,9 +75,11 @@ std::optional<HelpPage> WinHelpPage(const std::string& path, std::string_view wo
     book->title = book->file.Title().value_or(std::string(ShortName(path)));
 
     const auto& keywords = book->file.Keywords();
-    auto found = std::ranges::find_if(keywords, [&](auto& keyword) { return EqualsNoCase(keyword.text, word); });
+    auto found =
+        std::ranges::find_if(keywords, [&](auto& keyword) { return EqualsNoCase(keyword.text, word); });
     if (found == keywords.end())
-        found = std::ranges::find_if(keywords, [&](auto& keyword) { return KeywordBeginsWith(keyword.text, word); });
+        found = std::ranges::find_if(keywords,
+                                     [&](auto& keyword) { return KeywordBeginsWith(keyword.text, word); });
     return found == keywords.end() ? KeywordList(book, 0) : KeywordPage(book, found - keywords.begin());
 }
 

@@ -40,7 +40,8 @@ std::int64_t LargeSignedNumber(ByteReader& reader)
 int ReadLengths(TopicRecord kind, ByteReader& format)
 {
     LargeSignedNumber(format);
-    return kind == TopicRecord::Text || kind == TopicRecord::Table ? static_cast<int>(SmallNumber(format)) : 0;
+    return kind == TopicRecord::Text || kind == TopicRecord::Table ? static_cast<int>(SmallNumber(format))
+                                                                   : 0;
 }
 
 void SkipColumnWidths(ByteReader& format)
@@ -101,14 +102,25 @@ std::string_view ReadCommand(unsigned command, ByteReader& format)
         format.U16();
         break;
     case 0x20: // A field.
-    case 0xE0: case 0xE1: case 0xE2: case 0xE3: case 0xE6: case 0xE7: // Links within the file.
+    case 0xE0:
+    case 0xE1:
+    case 0xE2:
+    case 0xE3:
+    case 0xE6:
+    case 0xE7: // Links within the file.
         format.U32();
         break;
-    case 0xC8: case 0xCC: // Macros.
-    case 0xEA: case 0xEB: case 0xEE: case 0xEF: // Links to other files.
+    case 0xC8:
+    case 0xCC: // Macros.
+    case 0xEA:
+    case 0xEB:
+    case 0xEE:
+    case 0xEF: // Links to other files.
         format.Bytes(format.U16());
         break;
-    case 0x86: case 0x87: case 0x88:
+    case 0x86:
+    case 0x87:
+    case 0x88:
         SkipPicture(format);
         break;
     default:
@@ -153,12 +165,14 @@ int CountedLength(TopicRecord kind, std::string_view format)
     return ReadLengths(kind, reader);
 }
 
-std::optional<std::string> PlainRecordText(TopicRecord kind, std::string_view format, std::string_view strings)
+std::optional<std::string> PlainRecordText(TopicRecord kind, std::string_view format,
+                                           std::string_view strings)
 {
     ByteReader commands(format);
     ByteReader texts(strings);
     ReadLengths(kind, commands);
-    const std::string text = kind == TopicRecord::Table ? ReadTableRow(commands, texts) : ReadParagraph(commands, texts);
+    const std::string text =
+        kind == TopicRecord::Table ? ReadTableRow(commands, texts) : ReadParagraph(commands, texts);
     return commands.Ok() ? std::optional(text) : std::nullopt;
 }
 

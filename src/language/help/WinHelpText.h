@@ -13,6 +13,7 @@ int CountedLength(TopicRecord kind, std::string_view format);
 
 /// The plain text of a record, woven from its formatting commands and the strings between them. Nothing when
 /// the commands are not understood.
-std::optional<std::string> PlainRecordText(TopicRecord kind, std::string_view format, std::string_view strings);
+std::optional<std::string> PlainRecordText(TopicRecord kind, std::string_view format,
+                                           std::string_view strings);
 
 } // namespace jarv

@@ -52,9 +52,11 @@ public:
             return std::nullopt;
 
         WinHelpTopic topic{title->substr(0, title->find('\0'))};
-        for (auto record = header.base(); record != records_.end() && record->kind != TopicRecord::Header; ++record) {
+        for (auto record = header.base(); record != records_.end() && record->kind != TopicRecord::Header;
+             ++record) {
             const auto strings = Strings(*record);
-            const auto text = strings ? PlainRecordText(record->kind, record->format, *strings) : std::nullopt;
+            const auto text =
+                strings ? PlainRecordText(record->kind, record->format, *strings) : std::nullopt;
             if (!text || topic.text.size() > LongestTopic)
                 return std::nullopt;
             topic.text += *text;
@@ -107,7 +109,8 @@ private:
         const auto kind = static_cast<TopicRecord>(reader.U8());
         if (formatEnd < RecordHeaderSize || size < formatEnd)
             reader.Fail();
-        const Record record{kind, offset, reader.Bytes(formatEnd - RecordHeaderSize), reader.Bytes(size - formatEnd), stringBytes};
+        const Record record{kind, offset, reader.Bytes(formatEnd - RecordHeaderSize),
+                            reader.Bytes(size - formatEnd), stringBytes};
         if (reader.Ok())
             records_.push_back(record);
         return next;

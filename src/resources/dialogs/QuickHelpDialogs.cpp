@@ -7,7 +7,8 @@ using namespace layout;
 
 LayoutItem ClosingButtons()
 {
-    return Row({DefaultButton(DialogButton::Ok, "&OK"), Button(DialogButton::Cancel, "&Cancel"), Button(DialogButton::Help, "&Help")});
+    return Row({DefaultButton(DialogButton::Ok, "&OK"), Button(DialogButton::Cancel, "&Cancel"),
+                Button(DialogButton::Help, "&Help")});
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "shell/frame/HelpFrame.h"
 
 #include "language/help/Manual.h"
-#include "text/services/Options.h"
 #include "resources/HelpNumber.h"
 #include "resources/MenuHelp.h"
+#include "text/services/Options.h"
 
 namespace jarv {
 
