@@ -12,13 +12,14 @@
 namespace jarv::test {
 namespace {
 
-constexpr std::pair<Qt::KeyboardModifier, Qt::Key> ModifierKeys[] = {
-    {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}, {Qt::ShiftModifier, Qt::Key_Shift}};
+constexpr std::pair<Qt::KeyboardModifier, Qt::Key> ModifierKeys[] = {{Qt::ControlModifier, Qt::Key_Control},
+                                                                     {Qt::AltModifier, Qt::Key_Alt},
+                                                                     {Qt::ShiftModifier, Qt::Key_Shift}};
 
 constexpr std::pair<std::string_view, Qt::Key> KeyNames[] = {
-    {"Back", Qt::Key_Backspace}, {"PageUp", Qt::Key_PageUp}, {"Prior", Qt::Key_PageUp},
+    {"Back", Qt::Key_Backspace},    {"PageUp", Qt::Key_PageUp}, {"Prior", Qt::Key_PageUp},
     {"PageDown", Qt::Key_PageDown}, {"Next", Qt::Key_PageDown}, {"Enter", Qt::Key_Return},
-    {"Shift", Qt::Key_Shift}, {"Plus", Qt::Key_Plus}, {"Minus", Qt::Key_Minus}};
+    {"Shift", Qt::Key_Shift},       {"Plus", Qt::Key_Plus},     {"Minus", Qt::Key_Minus}};
 
 constexpr std::pair<char, Qt::Key> ControlKeys[] = {
     {'\r', Qt::Key_Return}, {'\t', Qt::Key_Tab}, {'\b', Qt::Key_Backspace}, {'\x1b', Qt::Key_Escape}};
@@ -51,8 +52,10 @@ void ChangeModifiers(Qt::KeyboardModifiers& held, Qt::KeyboardModifiers wanted)
 QKeyCombination Parse(QString chord)
 {
     Qt::KeyboardModifiers modifiers;
-    for (const auto& [prefix, modifier] : {std::pair{"Ctrl+", Qt::ControlModifier}, {"Alt+", Qt::AltModifier},
-                                           {"Shift+", Qt::ShiftModifier}, {"Num+", Qt::KeypadModifier}}) {
+    for (const auto& [prefix, modifier] : {std::pair{"Ctrl+", Qt::ControlModifier},
+                                           {"Alt+", Qt::AltModifier},
+                                           {"Shift+", Qt::ShiftModifier},
+                                           {"Num+", Qt::KeypadModifier}}) {
         modifiers.setFlag(modifier, chord.contains(prefix));
         chord.remove(prefix);
     }
@@ -98,7 +101,8 @@ void SendCharacter(char character)
         character = '\r';
     const QString text = qt::DocumentToQt({&character, 1});
     const auto* control = std::ranges::find(ControlKeys, character, &std::pair<char, Qt::Key>::first);
-    const int key = control != std::end(ControlKeys) ? int{control->second} : text.front().toUpper().unicode();
+    const int key =
+        control != std::end(ControlKeys) ? int{control->second} : text.front().toUpper().unicode();
 
     Qt::KeyboardModifiers held;
     ChangeModifiers(held, text.front().isUpper() ? Qt::ShiftModifier : Qt::NoModifier);

@@ -17,17 +17,35 @@ QString DocumentToQt(std::string_view bytes);
 /// Windows-1252 where that has all the characters, else UTF-8.
 std::string ToDocument(const QString& text);
 
-inline QPoint ToQt(Point point) { return {point.x, point.y}; }
+inline QPoint ToQt(Point point)
+{
+    return {point.x, point.y};
+}
 
-inline QRect ToQt(const Rect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
+inline QRect ToQt(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
 
-inline QColor ToQt(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+inline QColor ToQt(Rgb colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
 
-inline Point FromQt(QPoint point) { return {point.x(), point.y()}; }
+inline Point FromQt(QPoint point)
+{
+    return {point.x(), point.y()};
+}
 
-inline Size FromQt(QSize size) { return {size.width(), size.height()}; }
+inline Size FromQt(QSize size)
+{
+    return {size.width(), size.height()};
+}
 
-inline Rect FromQt(const QRect& rect) { return Rect::At(FromQt(rect.topLeft()), FromQt(rect.size())); }
+inline Rect FromQt(const QRect& rect)
+{
+    return Rect::At(FromQt(rect.topLeft()), FromQt(rect.size()));
+}
 
 inline Rgb FromQt(const QColor& colour)
 {

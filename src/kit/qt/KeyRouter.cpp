@@ -25,7 +25,8 @@ void Set(std::set<Key>& keys, Key key, bool member)
 bool FrameHasKeyboard()
 {
     const KitMdiFrame* frame = App().mainWindow;
-    return frame && !QApplication::activePopupWidget() && QApplication::activeWindow() == frame->Native().widget;
+    return frame && !QApplication::activePopupWidget() &&
+           QApplication::activeWindow() == frame->Native().widget;
 }
 
 bool OfferToFocusedWindows(const KeyEvent& key)

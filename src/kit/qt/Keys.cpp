@@ -14,21 +14,40 @@ struct NamedKey {
 };
 
 constexpr NamedKey NamedKeys[] = {
-    {Qt::Key_Backspace, Key::Back}, {Qt::Key_Tab, Key::Tab}, {Qt::Key_Backtab, Key::Tab},
-    {Qt::Key_Clear, Key::Clear}, {Qt::Key_Return, Key::Return}, {Qt::Key_Enter, Key::Return},
-    {Qt::Key_Shift, Key::Shift}, {Qt::Key_Control, Key::Control}, {Qt::Key_Alt, Key::Alt},
-    {Qt::Key_Pause, Key::Pause}, {Qt::Key_CapsLock, Key::CapsLock}, {Qt::Key_Escape, Key::Escape},
-    {Qt::Key_Space, Key::Space}, {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
-    {Qt::Key_End, Key::End}, {Qt::Key_Home, Key::Home}, {Qt::Key_Left, Key::Left}, {Qt::Key_Up, Key::Up},
-    {Qt::Key_Right, Key::Right}, {Qt::Key_Down, Key::Down}, {Qt::Key_Select, Key::Select},
-    {Qt::Key_Execute, Key::Execute}, {Qt::Key_Print, Key::Snapshot}, {Qt::Key_Insert, Key::Insert},
-    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Help, Key::Help}, {Qt::Key_NumLock, Key::NumLock},
+    {Qt::Key_Backspace, Key::Back},
+    {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Clear, Key::Clear},
+    {Qt::Key_Return, Key::Return},
+    {Qt::Key_Enter, Key::Return},
+    {Qt::Key_Shift, Key::Shift},
+    {Qt::Key_Control, Key::Control},
+    {Qt::Key_Alt, Key::Alt},
+    {Qt::Key_Pause, Key::Pause},
+    {Qt::Key_CapsLock, Key::CapsLock},
+    {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Space, Key::Space},
+    {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_End, Key::End},
+    {Qt::Key_Home, Key::Home},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_Select, Key::Select},
+    {Qt::Key_Execute, Key::Execute},
+    {Qt::Key_Print, Key::Snapshot},
+    {Qt::Key_Insert, Key::Insert},
+    {Qt::Key_Delete, Key::Delete},
+    {Qt::Key_Help, Key::Help},
+    {Qt::Key_NumLock, Key::NumLock},
     {Qt::Key_ScrollLock, Key::ScrollLock},
 };
 
 constexpr NamedKey KeypadKeys[] = {
-    {Qt::Key_Asterisk, Key::Multiply}, {Qt::Key_Plus, Key::Add}, {Qt::Key_Comma, Key::Separator},
-    {Qt::Key_Minus, Key::Subtract}, {Qt::Key_Period, Key::Decimal}, {Qt::Key_Slash, Key::Divide},
+    {Qt::Key_Asterisk, Key::Multiply}, {Qt::Key_Plus, Key::Add},       {Qt::Key_Comma, Key::Separator},
+    {Qt::Key_Minus, Key::Subtract},    {Qt::Key_Period, Key::Decimal}, {Qt::Key_Slash, Key::Divide},
 };
 
 /// Punctuation goes by its character, wherever the layout has put that.
@@ -39,8 +58,8 @@ struct PunctuationKey {
 };
 
 constexpr PunctuationKey PunctuationKeys[] = {
-    {';', ':', Key{0xBA}}, {'=', '+', Key{0xBB}}, {',', '<', Key{0xBC}}, {'-', '_', Key{0xBD}},
-    {'.', '>', Key{0xBE}}, {'/', '?', Key{0xBF}}, {'`', '~', Key{0xC0}}, {'[', '{', Key{0xDB}},
+    {';', ':', Key{0xBA}},  {'=', '+', Key{0xBB}}, {',', '<', Key{0xBC}},  {'-', '_', Key{0xBD}},
+    {'.', '>', Key{0xBE}},  {'/', '?', Key{0xBF}}, {'`', '~', Key{0xC0}},  {'[', '{', Key{0xDB}},
     {'\\', '|', Key{0xDC}}, {']', '}', Key{0xDD}}, {'\'', '"', Key{0xDE}},
 };
 
