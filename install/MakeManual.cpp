@@ -6,6 +6,7 @@
 #include "resources/MenuHints.h"
 #include "resources/Menus.h"
 #include "text/services/Ascii.h"
+#include "text/services/Messages.h"
 
 #include <algorithm>
 #include <iostream>
@@ -14,21 +15,16 @@
 namespace jarv {
 namespace {
 
-/// A line that the help window shows as it stands.
-std::string Row(std::string_view left, std::string_view right)
-{
-    constexpr std::size_t RightColumn = 28;
-
-    std::string row = "    " + std::string(left);
-    row.resize(std::max(row.size() + 1, RightColumn), ' ');
-    return std::string(TrimRight(row.append(right))) + '\n';
-}
-
 std::string KeyList()
 {
+    constexpr std::size_t KeyWidth = 20;
+
     std::string list;
-    for (const auto& [stroke, command] : DefaultKeyBindings())
-        list += Row(KeyText(stroke).value(), CommandName(command));
+    for (const auto& [stroke, command] : DefaultKeyBindings()) {
+        std::string key = KeyText(stroke).value();
+        key.resize(std::max(key.size(), KeyWidth), ' ');
+        list += FormatMessageText("    %s %s\n", {key, CommandName(command)});
+    }
     return list;
 }
 
@@ -39,7 +35,7 @@ std::string CommandList()
 
     std::string list;
     for (const auto& [id, name] : commands)
-        list += Row(name, MenuHint(MenuId(id)));
+        list += FormatMessageText("- `%s`  %s\n", {name, MenuHint(MenuId(id))});
     return list;
 }
 

@@ -252,7 +252,13 @@ TEST_F(MacroMenuTest, TheMenuHoldsFifteenAndADamagedFileKeepsWhatIsWhole)
     });
     EXPECT_EQ(Entries().size(), 1u + 15);
 
-    sandbox.Write(InfoFile(), sandbox.Read(InfoFile()).substr(0, HeaderSize + 1 + 2 * 297 + 50));
+    std::string content = sandbox.Read(InfoFile());
+    content[HeaderSize] = 16;
+    sandbox.Write(InfoFile(), content + content.substr(HeaderSize + 1, 297));
+    Restart();
+    EXPECT_EQ(Entries().size(), 1u + 15);
+
+    sandbox.Write(InfoFile(), content.substr(0, HeaderSize + 1 + 2 * 297 + 50));
     Restart();
     EXPECT_THAT(StatusLine(), HasSubstr("'JarvMac.INF' information file is of an unknown format"));
     EXPECT_EQ(Entries().size(), 1u + 2);

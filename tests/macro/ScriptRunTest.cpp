@@ -76,6 +76,8 @@ TEST_F(ScriptRunTest, BuiltInsAndCommandsWorkOnTheDocument)
         {R"(set_find_text("tw"); set_replace_text("zo"); ReplaceNext();)", "one\nzoo\n"},
         {R"(for (i = 0; i < 2; i++) { put_string("$FileBase:$Line "); MoveLineDown(); MoveLineHome(); })",
          "a:1 one\na:2 two\n"},
+        {R"(get_line_count(n); for (i = 0; i < n; i++) { set_line_pos(i); set_column_pos(0); put_number(i); })",
+         "0one\n1two\n"},
         {"read_file(\"" + extra + "\");", "more\none\ntwo\n"},
         {R"(string s = "s.jm"; put_number(locate_file("none")); locate_file(s); put_string(s);)",
          "0" + sandbox.ProgramPath("jScript/s.jm") + "one\ntwo\n"},
