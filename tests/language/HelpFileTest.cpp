@@ -44,7 +44,7 @@ TEST_F(HelpFile, EveryKeywordOfSeveralLeavesIsIndexedAndLeadsToItsText)
     for (const WinHelpFile::Keyword& keyword : file.Keywords()) {
         const std::vector<WinHelpTopic> topics = ReadTopics(file, keyword);
         ASSERT_EQ(topics.size(), 1) << keyword.text;
-        EXPECT_THAT(topics[0].text, HasSubstr("All about " + keyword.text + ".\nfirst();\n"));
+        EXPECT_THAT(topics[0].text, HasSubstr("All about " + keyword.text + ".\n\nfirst();\n"));
     }
 }
 

@@ -122,7 +122,7 @@ TEST_F(Help, QuickHelpOpensTheOneMatchAndOffersSeveral)
     Open("a.txt", "OPEN\n");
     Install("First", {"close", "open file"});
     Run(CommandId::HelpQuickHelp);
-    EXPECT_EQ(Shown("First"), "open file\nTopic 1\nAll about open file.\nfirst();\n\n  second();");
+    EXPECT_EQ(Shown("First"), "open file\nTopic 1\nAll about open file.\n\nfirst();\n  second();");
     CloseHelp();
 
     Install("Second", {"open", "shut"});

@@ -6,6 +6,14 @@
 #include <optional>
 #include <string>
 
+#ifdef JARV_SANITIZE
+/// These libraries keep some memory to the end without a pointer to it that LeakSanitizer can see.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
+#endif
+
 namespace jarv {
 
 KitApplication* TheApplication = nullptr;

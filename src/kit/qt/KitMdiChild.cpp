@@ -14,10 +14,11 @@ public:
     ChildWindow()
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
-        // "Stay on Top" would put a window in front of the active one.
+        // Those without an icon would move the window by the keymap's keys, or keep it over the active one.
         for (QAction* action : systemMenu()->actions()) {
-            action->setVisible(!action->isCheckable());
-            if (!action->shortcuts().empty())
+            if (action->icon().isNull() && !action->isSeparator())
+                systemMenu()->removeAction(action);
+            else if (!action->shortcuts().empty())
                 action->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key_F4));
         }
     }

@@ -9,7 +9,8 @@ namespace {
 
 // The bits that say which fields a paragraph's format has.
 constexpr unsigned HasLongField = 0x0001;
-constexpr unsigned HasSpaceAround = 0x0006;
+constexpr unsigned HasSpaceAbove = 0x0002;
+constexpr unsigned HasSpaceBelow = 0x0004;
 constexpr unsigned ShortFields = 0x007E;
 constexpr unsigned HasBorder = 0x0100;
 constexpr unsigned HasTabStops = 0x0200;
@@ -51,8 +52,8 @@ void SkipColumnWidths(ByteReader& format)
     format.Bytes((hasLeastWidth ? 2 : 0) + 4 * columns);
 }
 
-/// True when the paragraph stands apart from its neighbours.
-bool SkipParagraphFormat(ByteReader& format)
+/// Gives the fields that it had.
+unsigned SkipParagraphFormat(ByteReader& format)
 {
     constexpr unsigned TabHasKind = 0x4000;
     format.U32();
@@ -67,7 +68,7 @@ bool SkipParagraphFormat(ByteReader& format)
         if (SmallNumber(format) & TabHasKind)
             SmallNumber(format);
     }
-    return fields & HasSpaceAround;
+    return fields;
 }
 
 void SkipPicture(ByteReader& format)
@@ -131,8 +132,8 @@ std::string_view ReadCommand(unsigned command, ByteReader& format)
 
 std::string ReadParagraph(ByteReader& format, ByteReader& strings)
 {
-    const bool standsApart = SkipParagraphFormat(format);
-    std::string text(standsApart ? "\n" : "");
+    const unsigned fields = SkipParagraphFormat(format);
+    std::string text(fields & HasSpaceAbove ? "\n" : "");
     while (format.Ok()) {
         text += strings.Terminated();
         const unsigned command = format.U8();
@@ -140,7 +141,7 @@ std::string ReadParagraph(ByteReader& format, ByteReader& strings)
             break;
         text += ReadCommand(command, format);
     }
-    return text;
+    return fields & HasSpaceBelow ? text + '\n' : text;
 }
 
 std::string ReadTableRow(ByteReader& format, ByteReader& strings)
