@@ -3,7 +3,6 @@
 #include "text/services/Ascii.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace jarv {
 namespace {
@@ -110,9 +109,10 @@ std::optional<IndexRange> SearchPattern::After(TextLine line, IndexRange stretch
 /// Of two that overlap, the one further right wins.
 std::vector<IndexRange> SearchPattern::AllBefore(TextLine line, CharIndex index)
 {
-    const std::vector<IndexRange> candidates = Candidates(line);
+    std::vector<IndexRange> candidates = Candidates(line);
+    std::ranges::reverse(candidates);
     std::vector<IndexRange> matches;
-    for (const IndexRange candidate : candidates | std::views::reverse) {
+    for (const IndexRange candidate : candidates) {
         if (candidate.start < index && candidate.end <= index) {
             matches.push_back(candidate);
             index = candidate.start;

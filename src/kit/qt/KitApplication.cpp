@@ -19,6 +19,8 @@ namespace jarv {
 KitApplication* TheApplication = nullptr;
 
 struct KitApplication::Impl {
+    explicit Impl(const char* programName) : name(programName) {}
+
     std::string name;
     int argc = 1;
     char* argv[2] = {name.data(), nullptr};

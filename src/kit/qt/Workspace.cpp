@@ -119,7 +119,7 @@ void Workspace::ActivateNext()
 {
     if (stacking_.size() < 2)
         return;
-    std::ranges::rotate(stacking_, stacking_.begin() + 1);
+    std::rotate(stacking_.begin(), stacking_.begin() + 1, stacking_.end());
     SubWindow(*stacking_.back()).lower();
     ChangeActive(stacking_.front());
 }

@@ -86,13 +86,13 @@ std::size_t SequenceLength(std::string_view bytes)
 
 std::string OemToAnsi(std::string_view bytes)
 {
-    static constexpr ByteMap Map = Conversion(Oem, Ansi);
+    static const ByteMap Map = Conversion(Oem, Ansi);
     return Convert(bytes, Map);
 }
 
 std::string AnsiToOem(std::string_view bytes)
 {
-    static constexpr ByteMap Map = Conversion(Ansi, Oem);
+    static const ByteMap Map = Conversion(Ansi, Oem);
     return Convert(bytes, Map);
 }
 

@@ -23,7 +23,7 @@ std::vector<std::string> TemplateOptionsDialog::Names() const
     for (const TemplateSet& set : manager_.Sets())
         names.push_back(set.name);
     std::ranges::sort(names);
-    std::ranges::stable_partition(names, IsDefaultSetName);
+    std::stable_partition(names.begin(), names.end(), IsDefaultSetName);
     return names;
 }
 
