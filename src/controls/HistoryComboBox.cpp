@@ -50,7 +50,7 @@ void HistoryComboBox::Load()
         if (length == 0)
             continue;
         const std::string entry = reader.Field(length + 1);
-        if (reader.Ok())
+        if (reader.Ok() && !entry.empty())
             Add(entry);
     }
 }

@@ -19,10 +19,7 @@ std::string ConfigurationFilePath(std::string_view name)
 
 std::string ReadText(ByteReader& reader, int maxLength)
 {
-    std::string text = reader.Field(maxLength + 1);
-    if (std::ssize(text) > maxLength)
-        reader.Fail();
-    return text;
+    return reader.Field(maxLength + 1);
 }
 
 void WriteText(ByteWriter& writer, std::string_view text, int maxLength)

@@ -93,6 +93,7 @@ TEST_F(Dialogs, ADamagedHistoryGivesTheEntriesThatAreWhole)
         {"", {}},
         {"\2\0\1a\0"s, {}},
         {"\0\3\1a\0\0\x50xy"s, {"a"}},
+        {"\0\2\1\0\0\1a\0"s, {"a"}},
         {"\xFF\xFF\1a\0\1b\0\1c\0\1d\0"s, {"a", "b", "c"}},
     };
     for (const auto& [content, entries] : cases) {

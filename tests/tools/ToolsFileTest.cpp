@@ -55,14 +55,18 @@ TEST_F(ToolsFileTest, OlderVersionsLackFlags)
     }
 }
 
-TEST_F(ToolsFileTest, AMissingFileIsNoFaultButATruncatedOneIs)
+TEST_F(ToolsFileTest, AMissingFileIsNoFaultButADamagedOneIs)
 {
     EXPECT_THAT(ReadToolsFile(), IsEmpty());
     EXPECT_EQ(status.Message(), "");
 
     ASSERT_TRUE(WriteToolsFile({grep, grep}));
-    sandbox.Write(path, sandbox.Read(path).substr(0, 1500));
-    EXPECT_THAT(ReadToolsFile(), IsEmpty());
+    const std::string whole = sandbox.Read(path);
+    const std::string lastTextWithoutEnd = whole.substr(0, whole.size() - 41) + std::string(41, 'x');
+    for (const std::string& damaged : {whole.substr(0, 1500), lastTextWithoutEnd}) {
+        sandbox.Write(path, damaged);
+        EXPECT_THAT(ReadToolsFile(), IsEmpty());
+    }
     EXPECT_EQ(status.Message(), LoadFormattedMessage(Text::InfoFileCorrupt, "JarvTool.INF"));
 }
 

@@ -14,6 +14,20 @@ auto FindTable(auto& tables, KeyStroke prefix)
     return std::ranges::find(tables, prefix, &KeymapTable::prefix);
 }
 
+/// Keeps the binding that is in force: a hidden one would show in menus, and surface when the order changes.
+std::vector<KeyBinding> OneForEachKey(const std::vector<KeyBinding>& bindings)
+{
+    std::vector<KeyBinding> kept;
+    for (const KeyBinding& binding : bindings) {
+        const auto earlier = std::ranges::find(kept, binding.stroke, &KeyBinding::stroke);
+        if (earlier == kept.end())
+            kept.push_back(binding);
+        else if (earlier->command == CommandId::None)
+            *earlier = binding;
+    }
+    return kept;
+}
+
 /// Whether the command's menu item shows its key.
 bool IsMenuHintCommand(CommandId id)
 {
@@ -93,6 +107,9 @@ std::optional<KeyBindingMap> KeyBindingMap::FromTables(KeymapFlags flags, std::v
     if (tables.size() > MaxTables || tables.front().prefix != NoPrefix ||
         !std::ranges::all_of(tables, isSound))
         return std::nullopt;
+
+    for (KeymapTable& table : tables)
+        table.bindings = OneForEachKey(table.bindings);
 
     KeyBindingMap keymap;
     keymap.flags_ = flags;

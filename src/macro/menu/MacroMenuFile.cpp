@@ -24,9 +24,6 @@ std::vector<MacroMenuEntry> ReadEntries(ByteReader& records)
     for (int i = 0; i < count; ++i) {
         const MacroMenuEntry entry{records.Field(MacroMenuEntry::MaxMenuText + 1),
                                    records.Field(MacroMenuEntry::MaxMacroFile + 1)};
-        if (entry.menuText.size() > MacroMenuEntry::MaxMenuText ||
-            entry.macroFile.size() > MacroMenuEntry::MaxMacroFile)
-            records.Fail();
         if (records.Ok())
             entries.push_back(entry);
     }

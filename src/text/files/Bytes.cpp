@@ -48,7 +48,10 @@ std::string_view ByteReader::Bytes(std::size_t count)
 std::string ByteReader::Field(std::size_t width)
 {
     const std::string_view field = Bytes(width);
-    return std::string(field.substr(0, field.find('\0')));
+    const std::size_t end = field.find('\0');
+    if (end == field.npos)
+        Fail();
+    return std::string(field.substr(0, end));
 }
 
 std::string_view ByteReader::Terminated()

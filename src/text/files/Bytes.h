@@ -18,7 +18,7 @@ public:
     std::int16_t I16();
     std::uint32_t U32();
     std::string_view Bytes(std::size_t count);
-    /// A field of fixed width: the text up to its first NUL.
+    /// A field of fixed width: the text up to its first NUL. One without a NUL leaves the reader failed.
     std::string Field(std::size_t width);
     /// The text up to the next NUL, which is passed.
     std::string_view Terminated();

@@ -9,6 +9,9 @@
 namespace jarv {
 namespace {
 
+/// Far beyond any use, yet narrow enough for the columns of a line of tabs to be counted.
+constexpr int WidestTab = 1024;
+
 /// When a key is written to the INI file.
 enum class Saved { Always, Never, UnlessEmpty };
 
@@ -228,7 +231,7 @@ void Options::Load()
 {
     TransferFontDetails<SectionReader>(iniFile_, fontDetails_);
     TransferOptions<SectionReader>(iniFile_, *this);
-    if (TabSize < 1)
+    if (TabSize < 1 || TabSize > WidestTab)
         TabSize = OptionValues().TabSize;
 }
 

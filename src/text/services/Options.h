@@ -52,7 +52,7 @@ struct OptionValues {
     int WrapColumn = 80;
     bool LineWrap = false;
     bool FileTrim = false;
-    int TabSize = 3; ///< Never below 1.
+    int TabSize = 3; ///< From 1 to 1024.
     bool UseTabs = false;
     bool RestoreDirectory = true;
     bool RestoreSize = false;

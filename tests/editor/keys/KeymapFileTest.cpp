@@ -136,6 +136,13 @@ TEST(KeymapText, ForgivesLooseLinesAndUnknownCommands)
     EXPECT_EQ(keymap.LookupInTable(NoPrefix, F2), CommandId::None);
 }
 
+TEST(KeymapText, AKeyThatIsListedTwiceKeepsItsFirstCommandAlone)
+{
+    const KeyBindingMap keymap = ImportKeymapText("1\n1\n0 0 2\n83 2 Undo\n83 2 FileNew").value();
+    EXPECT_EQ(keymap.BindingText(CommandId::FileNew), "");
+    EXPECT_EQ(ImportKeymapText(ExportKeymapText(keymap))->LookupInTable(NoPrefix, CtrlS), CommandId::Undo);
+}
+
 TEST(KeymapText, RefusesWhatIsMalformed)
 {
     for (const char* text :

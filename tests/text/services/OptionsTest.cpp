@@ -71,6 +71,15 @@ TEST_F(OptionsTest, SurviveARestart)
     EXPECT_THAT(sandbox.Read("jarv.ini"), HasSubstr("clock24hour=7\n"));
 }
 
+TEST_F(OptionsTest, ATabSizeThatColumnsCannotBeCountedWithIsIgnored)
+{
+    const std::pair<std::string, int> cases[] = {{"-1", 3}, {"16", 16}, {"99999999", 3}};
+    for (const auto& [text, size] : cases) {
+        sandbox.Write("Jarv.INI", "[Editor Options]\nTabSize=" + text);
+        EXPECT_EQ(Options(program).TabSize, size) << text;
+    }
+}
+
 TEST_F(OptionsTest, OwnFilesAreFoundIgnoringCase)
 {
     const Options options(program);
