@@ -60,6 +60,16 @@ TEST_F(FileCommands, OnlySaveAsWritesADocumentThatWasCutShort)
     EXPECT_EQ(sandbox.Read("wrapped.txt"), DocumentText());
 }
 
+TEST_F(FileCommands, SaveBringsBackAFileThatIsGoneButSaveAllDoesNot)
+{
+    ASSERT_TRUE(RemoveFile(Open("a.c", "the only copy\n")));
+    Run(CommandId::FileSaveAll);
+    EXPECT_FALSE(FileExists("a.c"));
+    EXPECT_TRUE(Run(CommandId::FileSave));
+    EXPECT_EQ(sandbox.Read("a.c"), "the only copy\n");
+    EXPECT_FALSE(Doc().IsModified());
+}
+
 TEST_F(FileCommands, SaveAllNamedPassesOverUntitledDocuments)
 {
     const std::string path = Open("a.c", "text\n");

@@ -52,7 +52,11 @@ bool FileClose(CommandContext& context)
 
 bool FileSave(CommandContext& context)
 {
-    return context.ActivePane() ? context.SaveCurrentDocument() : Refuse(Text::NoActiveDocument);
+    Document* document = context.ActiveDocument();
+    if (!document)
+        return Refuse(Text::NoActiveDocument);
+    document->File().NoticeIfGone();
+    return context.SaveCurrentDocument();
 }
 
 bool FileSaveAs(CommandContext& context)

@@ -105,7 +105,7 @@ TouchResult TouchFile(const std::string& path)
 {
     if (!FileExists(path))
         return TouchResult::Failed;
-    if (!IsWritable(path) || !MayAccess(path, R_OK))
+    if (!IsWritable(path) || !IsReadable(path))
         return TouchResult::ReadOnly;
     return utimensat(AT_FDCWD, path.c_str(), nullptr, 0) == 0 ? TouchResult::Touched : TouchResult::Failed;
 }

@@ -25,8 +25,8 @@ std::optional<FileStatus> StatusOf(const std::string& path);
 /// Anything of that name, a directory too.
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
-/// A file that nobody has permission to write is write-protected for the superuser too.
 bool IsReadable(const std::string& path);
+/// A file that nobody has permission to write is write-protected for the superuser too.
 bool IsWritable(const std::string& path);
 bool IsExecutable(const std::string& path);
 

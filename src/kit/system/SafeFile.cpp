@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t BlockSize = 256 * 1024;
-constexpr unsigned OwnerOnly = S_IRUSR | S_IWUSR;
 
 /// A new file under a name of its own, removed again unless it is kept.
 class TemporaryFile {
@@ -96,6 +95,13 @@ bool CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
         size += static_cast<off_t>(*count);
     }
     return false;
+}
+
+/// Only its owner can do this to a file.
+void RestoreTime(const fs::path& path, const timespec& modified)
+{
+    const timespec times[] = {{0, UTIME_OMIT}, modified};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
 /// Makes the names in a directory durable, where the file system can do that.
@@ -184,6 +190,9 @@ bool SafeFile::Impl::Rename()
 
 bool SafeFile::Impl::OverwriteInPlace() const
 {
+    struct stat old;
+    if (stat(target.c_str(), &old) != 0)
+        return false;
     const unsigned permissions = *oldPermissions & permissionLimit;
     if (permissions != *oldPermissions && chmod(target.c_str(), permissions) != 0)
         return false;
@@ -196,7 +205,10 @@ bool SafeFile::Impl::OverwriteInPlace() const
 
     if (CopyContent(draft->Path(), target))
         return true;
-    if (!CopyContent(oldContent.Path(), target))
+    // With a new time, the old content would be offered for a reload in place of the unsaved text.
+    if (CopyContent(oldContent.Path(), target))
+        RestoreTime(target, old.st_mtim);
+    else
         oldContent.Keep();
     return false;
 }

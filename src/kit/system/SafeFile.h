@@ -12,6 +12,7 @@ namespace jarv {
 class SafeFile {
 public:
     static constexpr unsigned AnyPermissions = 07777;
+    static constexpr unsigned OwnerOnly = 0600;
 
     /// Others get no permission on the file that is not in the limit, whether the file is new or not. Its
     /// owner can always read and write a new one.

@@ -68,16 +68,6 @@ bool WriteInfoFile(const std::string& path, InfoFileKind kind, const ByteWriter&
     return records.Ok() && WriteFile(path, file.Content());
 }
 
-bool LoadInfoFile(const std::string& path, InfoFileKind kind, const RecordReader& read)
-{
-    const InfoFileResult result = ReadInfoFile(path, kind, read);
-    if (result == InfoFileResult::Ok || result == InfoFileResult::NewerVersion)
-        return true;
-    Report(result == InfoFileResult::Corrupt ? Text::InfoFileCorrupt : Text::InfoFileOpenFailed,
-           ReportKind::HeldError, path);
-    return false;
-}
-
 bool SaveInfoFile(const std::string& path, InfoFileKind kind, const ByteWriter& records)
 {
     if (WriteInfoFile(path, kind, records))

@@ -48,9 +48,6 @@ using RecordReader = std::function<void(ByteReader& records, double fileVersion)
 /// Replaces the file with the kind's header and the records; on failure the old file stays.
 [[nodiscard]] bool WriteInfoFile(const std::string& path, InfoFileKind kind, const ByteWriter& records);
 
-/// As `ReadInfoFile`, with a failure reported on the status line. True unless it failed.
-bool LoadInfoFile(const std::string& path, InfoFileKind kind, const RecordReader& read);
-
 /// As `WriteInfoFile`, with a failure reported on the status line.
 bool SaveInfoFile(const std::string& path, InfoFileKind kind, const ByteWriter& records);
 

@@ -10,7 +10,7 @@ RegexMatcher::~RegexMatcher() = default;
 
 bool RegexMatcher::Match(std::string_view text, std::string_view pattern, int from)
 {
-    if (compiledMode_ != mode_ || pattern != pattern_)
+    if (pattern != pattern_)
         Compile(pattern);
     const auto match = program_ ? program_->Find(text, from) : std::nullopt;
     if (!match)
@@ -25,7 +25,6 @@ void RegexMatcher::Compile(std::string_view pattern)
     std::optional<RegexCode> code = RegexCompile(pattern, mode_);
     program_ = code ? std::make_unique<RegexProgram>(std::move(*code)) : nullptr;
     pattern_ = pattern;
-    compiledMode_ = mode_;
 }
 
 } // namespace jarv

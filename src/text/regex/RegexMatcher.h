@@ -17,9 +17,6 @@ public:
     explicit RegexMatcher(CaseMode mode);
     ~RegexMatcher();
 
-    void SetCaseMode(CaseMode mode) { mode_ = mode; }
-    bool IgnoresCase() const { return mode_ == CaseMode::Ignore; }
-
     /// Finds the first match that starts at or after `from`; '^' and the word marks still see the whole text.
     /// A pattern with an error matches nothing.
     bool Match(std::string_view text, std::string_view pattern, int from = 0);
@@ -32,8 +29,7 @@ private:
     void Compile(std::string_view pattern);
 
     CaseMode mode_;
-    std::optional<CaseMode> compiledMode_;
-    std::string pattern_;
+    std::optional<std::string> pattern_;
     std::unique_ptr<RegexProgram> program_;
     std::string matchText_;
     int matchOffset_ = 0;

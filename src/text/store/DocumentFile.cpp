@@ -43,6 +43,11 @@ bool SameTime(const FileStatus& a, const FileStatus& b)
     return a.modifiedSeconds == b.modifiedSeconds && a.modifiedNanoseconds == b.modifiedNanoseconds;
 }
 
+bool SameFile(const std::string& a, const std::string& b)
+{
+    return SamePath(RealPath(a).value_or(a), RealPath(b).value_or(b));
+}
+
 } // namespace
 
 std::string_view DocumentFile::ShortName() const
@@ -140,10 +145,10 @@ bool DocumentFile::Backup()
     backupTime_ = Milliseconds();
     const std::string path = JoinPath(TheOptions->Directory(ProgramDirectory::Backup), ShortName());
     // A backup that has been opened for editing is not to be saved behind the user's back.
-    if (!hasName_ || !document_.IsModified() || SamePath(path, name_))
+    if (!hasName_ || !document_.IsModified() || SameFile(path, name_))
         return false;
-    const unsigned permissions = StatusOf(name_).value_or(status_).permissions;
-    const bool written = WriteLines(document_, document_.LineCount(), LineWriter{path, permissions});
+    // The source's own permissions would not do: its group and its directories have a say in who reads it.
+    const bool written = WriteLines(document_, document_.LineCount(), LineWriter{path, SafeFile::OwnerOnly});
     if (!written)
         Report(Text::FileOpenFailed, ReportKind::Error, path);
     return written;
@@ -163,6 +168,12 @@ bool DocumentFile::ChangedOnDisk()
         return false;
     status_ = *status;
     return true;
+}
+
+void DocumentFile::NoticeIfGone()
+{
+    if (hasName_ && !document_.IsReadOnly() && !FileExists(name_))
+        state_.CountChanges(1);
 }
 
 bool DocumentFile::Read()

@@ -47,13 +47,15 @@ public:
     /// Saves a modified document; otherwise only renews the time of its file.
     TouchResult Touch();
 
-    /// Writes a named, modified document to the backup directory. A failed write is reported.
+    /// Writes a named, modified document to the backup directory, for its owner alone. A failure is reported.
     bool Backup();
     /// In `Milliseconds`. While the document is unmodified it is always now.
     std::int64_t LastBackupTime();
 
     /// True once for each change that another program has made. A file that is gone has not changed.
     bool ChangedOnDisk();
+    /// If the file is gone, the text is its only copy, and counts as modified until it is saved.
+    void NoticeIfGone();
 
 private:
     bool Read();

@@ -72,6 +72,25 @@ TEST_F(SafeFileTest, AFullDiskLeavesEverythingAsItWas)
     EXPECT_THAT(ListFiles("."), ElementsAre("large", "large twin", "linked", "plain", "twin"));
 }
 
+TEST_F(SafeFileTest, AFailureHalfWayThroughOverwritingInPlaceIsRolledBack)
+{
+    sandbox.Write("linked", "old");
+    fs::create_hard_link("linked", "twin");
+    fs::last_write_time("linked", fs::last_write_time("linked") - std::chrono::hours(1));
+    const std::optional<FileStatus> before = StatusOf("linked");
+
+    // So large a piece is not buffered: the draft is complete before the room runs out.
+    SafeFile file("linked");
+    file.Write(std::string(700'000, 'x'));
+    {
+        const test::FileSizeLimit limit(1000);
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_TRUE(sandbox.Read("twin") == "old");
+    EXPECT_EQ(StatusOf("linked"), before);
+    EXPECT_THAT(ListFiles("."), ElementsAre("linked", "twin"));
+}
+
 TEST_F(SafeFileTest, KeepsLinksAndMode)
 {
     fs::permissions(sandbox.Write("sub/real", "the old text"), fs::perms(0751));

@@ -39,12 +39,13 @@ TEST_F(InfoFileTest, HasItsHeaderAndThenTheRecords)
     EXPECT_EQ(written.find('\0', 65), 65u + 43);
     EXPECT_EQ(written.substr(115), "01.01\0\0\0\0\0FILE_KEYMAP\0\0\0\0\xFE\xFF\4\3\2\1ab\0\0"s);
 
-    EXPECT_TRUE(LoadInfoFile("a", KeymapFileKind, [](ByteReader& records, double version) {
+    const auto read = [](ByteReader& records, double version) {
         EXPECT_EQ(version, 1.01);
         EXPECT_EQ(records.I16(), -2);
         EXPECT_EQ(records.U32(), 0x01020304u);
         EXPECT_EQ(records.Terminated(), "ab");
-    }));
+    };
+    EXPECT_EQ(ReadInfoFile("a", KeymapFileKind, read), InfoFileResult::Ok);
 }
 
 TEST_F(InfoFileTest, IsCorruptWhereverItIsCut)
@@ -59,8 +60,7 @@ TEST_F(InfoFileTest, OfAnotherKindOrALaterVersionIsNotRead)
 {
     const auto never = [](ByteReader&, double) { ADD_FAILURE(); };
     EXPECT_EQ(ReadInfoFile("a", {"FILE_KEYMAP", "01.00"}, never), InfoFileResult::NewerVersion);
-    EXPECT_FALSE(LoadInfoFile("a", DictionaryFileKind, never));
-    EXPECT_THAT(status.Message(), HasSubstr("'a' information file is of an unknown format"));
+    EXPECT_EQ(ReadInfoFile("a", DictionaryFileKind, never), InfoFileResult::Corrupt);
 }
 
 TEST_F(InfoFileTest, StaysWhenATextDoesNotFitItsField)

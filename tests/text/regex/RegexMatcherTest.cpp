@@ -67,13 +67,12 @@ TEST(RegexMatcher, APatternWithAnErrorMatchesNothing)
         EXPECT_EQ(Matched('|' + pattern, "a"), "none") << pattern;
 }
 
-TEST(RegexMatcher, FollowsChangesOfPatternAndCase)
+TEST(RegexMatcher, FollowsChangesOfPattern)
 {
     RegexMatcher matcher(CaseMode::Exact);
     EXPECT_FALSE(matcher.Match("A", "a"));
-    matcher.SetCaseMode(CaseMode::Ignore);
-    EXPECT_TRUE(matcher.Match("A", "a"));
-    EXPECT_FALSE(matcher.Match("A", "b"));
+    EXPECT_TRUE(matcher.Match("A", "A"));
+    EXPECT_FALSE(matcher.Match("A", "(A"));
 }
 
 TEST(RegexMatcher, NeitherHangsNorRunsOutOfStack)

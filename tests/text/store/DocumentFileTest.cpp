@@ -173,11 +173,11 @@ TEST_F(DocumentFileTest, AChangeOnDiskIsToldOnceAndATouchIsNone)
     EXPECT_TRUE(file.ChangedOnDisk());
 }
 
-TEST_F(DocumentFileTest, ABackupHoldsTheChangesAndIsAsPrivateAsItsSource)
+TEST_F(DocumentFileTest, ABackupHoldsTheChangesAndIsPrivate)
 {
     const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
     Load("a\n");
-    fs::permissions("file.c", ownerOnly);
+    fs::permissions("file.c", ownerOnly | fs::perms::group_read);
     EXPECT_FALSE(file.Backup());
 
     Modify();
@@ -190,7 +190,8 @@ TEST_F(DocumentFileTest, ABackupHoldsTheChangesAndIsAsPrivateAsItsSource)
     EXPECT_EQ(fs::status(BackupPath()).permissions(), ownerOnly);
     EXPECT_TRUE(document.IsModified());
 
-    file.SetName(BackupPath());
+    fs::create_directory_symlink(options.Directory(ProgramDirectory::Backup), "link");
+    file.SetName(sandbox.Path("link/file.c"));
     Modify();
     EXPECT_FALSE(file.Backup());
     EXPECT_EQ(ReadFile(BackupPath()), "xa\n");
