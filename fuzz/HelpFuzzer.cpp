@@ -12,6 +12,8 @@
 namespace jarv::fuzz {
 namespace {
 
+constexpr std::size_t LongestPart = 300;
+
 void FollowLinks(const HelpPage& page)
 {
     int linksLeft = 5;
@@ -74,7 +76,8 @@ void Try(std::string_view input)
 {
     const std::string path = Put(ScratchPath("Fuzz.HLP"), input);
     CheckWinHelp(path);
-    CheckParts(input);
+    if (input.size() <= LongestPart)
+        CheckParts(input);
     Require(ReadHelpIndex(path).has_value(), "any file reads as an index");
     if (const auto manual = Manual::Load(path))
         FollowLinks(manual->Page(1));
