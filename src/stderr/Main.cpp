@@ -26,7 +26,7 @@ std::string Literal(std::string_view argument)
     std::string text = argument.empty() ? "''" : "";
     for (const char c : argument) {
         if (c == '\n') {
-            text += "'\n'";
+            text += "'\n'''"; // The empty quotes keep the next line from looking like a batch file's name.
             continue;
         }
         if (!std::isalnum(static_cast<unsigned char>(c)) && std::string_view("./-_").find(c) == text.npos)

@@ -15,16 +15,36 @@ public:
     const std::string& Text() const { return text_; }
 
 private:
-    enum class Context { Plain, Parentheses, Backquotes, SingleQuotes, DoubleQuotes, Comment };
+    enum class Context {
+        Plain,
+        Parentheses,
+        Substitution,
+        Arithmetic,
+        Case,
+        SingleQuotes,
+        DoubleQuotes,
+        Comment
+    };
+
+    /// What stands for the value at the end of the text.
+    std::string Literal(std::string_view value) const;
+    std::string_view SpecialInBackquotes() const;
+    bool IsEscaping() const;
+    bool MayRedirect() const;
+    Context Current() const { return contexts_.back(); }
 
     void Follow(char c);
-    void FollowUnquoted(char c);
-    Context Current() const { return contexts_.back(); }
+    void FollowUnquoted(char c, bool startsWord);
+    void FollowBackquoted(char c);
 
     std::string text_;
     std::vector<Context> contexts_{Context::Plain};
-    bool escaping_ = false;   ///< The text ends in a backslash that would take the next character.
-    bool inVariable_ = false; ///< The text ends in a '$', or in the name after one.
+    /// While a backquote is open, one element: the command after it, as the shell will read it.
+    std::vector<ShellText> backquoted_;
+    bool escaping_ = false;    ///< The text ends in a backslash that would take the next character.
+    bool inVariable_ = false;  ///< The text ends in a '$', or in the name after one.
+    bool inWord_ = false;      ///< A '#' would not start a comment.
+    bool afterNumber_ = false; ///< The text ends in a value that is all digits.
 };
 
 /// The word that a command starts with, and what follows it.

@@ -56,7 +56,7 @@ TEST_F(StdErrTest, JoinsTheStreamsAndTellsHowTheCommandEnded)
 TEST_F(StdErrTest, HandsEveryArgumentToTheCommandProcessorAsItIs)
 {
     sandbox.Write("it's my.bat", "printf '[%s]' \"$@\"\r\n");
-    const std::string hostile = "a b;touch x$(id)'\"`id`\\\n*";
+    const std::string hostile = "a b;touch x$(id)'\"`id`\\\nother.bat\n*";
     const std::string lengthy(5000, 'x');
 
     EXPECT_EQ(Run({"it's my.bat", hostile, "", lengthy, "last"}), 0);

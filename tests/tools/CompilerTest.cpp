@@ -2,6 +2,8 @@
 #include "resources/dialogs/ToolDialogs.h"
 #include "tools/ToolsTest.h"
 
+#include <filesystem>
+
 namespace jarv::test {
 namespace {
 
@@ -147,6 +149,37 @@ TEST_F(CompilerTest, CallsTheUsersRunFileInstead)
     RunToEnd(CompilerCompile);
     EXPECT_EQ(StatusLine(), "Unable to open the 'a;b.err' error file.");
     EXPECT_THAT(Output(), Contains(StartsWith("The compile command has failed.")));
+}
+
+TEST_F(CompilerTest, ANameOfSeveralLinesPassesThroughTheBatchFile)
+{
+    StartWith("Compiler", "Command0=|cat %s");
+    Open("a\r\n@echo off\nb.bat\n.c", "content\n");
+    RunToEnd(CompilerCompile);
+    EXPECT_THAT(Output(), ElementsAre("content", "", "Compilation completed successfully."));
+}
+
+TEST_F(CompilerTest, LosesNoFileOfTheUsersThatHasTheNameOfItsOwn)
+{
+    StartWith("Compiler", "Command0=|echo %s");
+    sandbox.Write("a.err", "expected output");
+    sandbox.Write("a.err~", "older");
+    std::filesystem::create_symlink("elsewhere", sandbox.Path("JarvCC.BAT"));
+    Open("a.c", "");
+    RunToEnd(CompilerCompile);
+    RunToEnd(CompilerCompile);
+    EXPECT_THAT(ListFiles("."), ElementsAre("JarvCC.BAT", "a.c", "a.err", "a.err~", "a.err~~"));
+    EXPECT_EQ(sandbox.Read("a.err~~"), "expected output");
+
+    const std::string batch = sandbox.Read("JarvCC.BAT") + "echo mine\r\n";
+    sandbox.Write("JarvCC.BAT", batch);
+    sandbox.Write("a.err", "notes");
+    Run(FileClose);
+    Open("a.c", "");
+    RunToEnd(CompilerCompile);
+    EXPECT_THAT(StatusLine(), StartsWith("Error creating"));
+    EXPECT_EQ(sandbox.Read("JarvCC.BAT"), batch);
+    EXPECT_EQ(sandbox.Read("a.err"), "notes");
 }
 
 TEST_F(CompilerTest, SaysWhyItDoesNotStart)

@@ -1,3 +1,4 @@
+#include "kit/ui/KitApplication.h"
 #include "tools/ToolsTest.h"
 
 namespace jarv::test {
@@ -58,6 +59,29 @@ TEST_F(FinderTest, ListsTheHeadsAndLeadsBackToThem)
     EXPECT_EQ(Listed(WindowKind::StandardOutput).back(), "The maximum listbox count reached.");
     Run(FileClose);
     EXPECT_EQ(Place(), "many.c:1");
+}
+
+TEST_F(FinderTest, EscapeEndsAScanAndKeepsWhatWasListed)
+{
+    const std::string cancelled = "The function scanning was cancelled by the user!";
+    const auto runWithEscapeDown = [this](CommandId command) {
+        user.PressWhileBusy("Escape");
+        while (!IsKeyDown(Key::Escape)) {
+        }
+        return Run(command);
+    };
+    Open("a.c", "void first()\n\nvoid last()\n");
+    user.Press("Down");
+
+    for (const CommandId command : {FunctionFindNext, FunctionFindPrevious}) {
+        EXPECT_FALSE(runWithEscapeDown(command));
+        EXPECT_EQ(StatusLine(), cancelled);
+        EXPECT_EQ(Place(), "a.c:2");
+    }
+
+    runWithEscapeDown(FunctionFindAll);
+    EXPECT_THAT(Listed(WindowKind::StandardOutput), ElementsAre(" 00001: void first()", cancelled));
+    EXPECT_EQ(StatusLine(), cancelled);
 }
 
 TEST_F(FinderTest, OpensTheFileThatALineNames)

@@ -81,6 +81,22 @@ TEST_F(ProjectTest, IsRememberedUntilItIsClosed)
     EXPECT_EQ(StatusLine(), "Error opening the '" + sandbox.Path("gone.mak") + "' project file.");
 }
 
+TEST_F(ProjectTest, DeletesOnlyAnErrorFileThatARunWrote)
+{
+    sandbox.Write("app.err", "mine");
+    OpenProject("app.mak", "all:\n\t@echo made\n");
+    Run(ProjectClose);
+    EXPECT_EQ(sandbox.Read("app.err"), "mine");
+
+    OpenProject("app.mak", "all:\n\t@echo made\n");
+    Open("app.c", "int f(void) { int unused; return 0; }\n");
+    for (const CommandId run : {ProjectMake, CompilerCompile, ProjectMake, ProjectMake})
+        RunToEnd(run);
+    Run(ProjectClose);
+    EXPECT_THAT(ListFiles("."), ElementsAre("JarvCC.BAT", "app.c", "app.err~", "app.mak", "app.o"));
+    EXPECT_EQ(sandbox.Read("app.err~"), "mine");
+}
+
 TEST_F(ProjectTest, TheOptionsSurviveARestart)
 {
     user.ExpectDialog("Project Options", [&](DialogDriver& dialog) {

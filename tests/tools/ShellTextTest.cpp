@@ -33,20 +33,35 @@ TEST(ShellText, AValueReachesTheProgramAsItIsWhereverItStands)
         {"show \"$( (show '%s') )\"", "[", "]"},
         {"v=`show %s`; show \"$v\"", "[", "]"},
         {"show \"`show '%s'`\"", "[", "]"},
+        {"show \"`show \\\"%s\\\"`\"", "[", "]"},
+        {"v=`w=\\`show %s\\`; show \"$w\"`; show \"$v\"", "[[", "]]"},
+        {"v=`show a\\%s #%s`; show \"$v\"", "[a\\", "]"},
+        {"show \"$(case a in a) show '%s';; esac)\"", "[", "]"},
         {"show a#%s # it's %s", "a#"},
+        {"show %s#$(:)#$((1>0))", "", "##1"},
+        {"(show %s)#%s"},
+        {"show %s>&1"},
     };
-    const std::string values[] = {"plain", "a b;touch x$(touch y)'.c", "\"`touch z`\\",
-                                  "(touch x)\r\ntouch y\n#", "~*?{a,b}&|<>!=\xE9"};
+    const std::string values[] = {"plain",
+                                  "7",
+                                  "\\;touch",
+                                  "\ntouch\n\\",
+                                  "a b;touch x$(touch y)'.c",
+                                  "\"`touch z`\\",
+                                  "(touch x)\r\ntouch y\n#",
+                                  "\"~*?{a,b}&|<>!=\xE9"};
 
-    for (const std::string shell : {"sh", "bash"}) {
-        for (const auto& [format, before, after] : places) {
-            for (const std::string& value : values) {
-                const std::string command = FillFormat(format, value).Text();
-                sandbox.Write("script", "show() { printf '[%s]' \"$@\"; }\n" + command);
-                ASSERT_EQ(std::system((shell + " script > out").c_str()), 0) << command;
-                EXPECT_EQ(sandbox.Read("out"), "[" + before + value + after + "]")
-                    << shell << ": " << command;
-            }
+    for (const auto& [format, before, after] : places) {
+        std::string script = "show() { printf '[%s]' \"$@\"; }\n";
+        std::string shown;
+        for (const std::string& value : values) {
+            script += FillFormat(format, value).Text() + '\n';
+            shown += "[" + before + value + after + "]";
+        }
+        sandbox.Write("script", script);
+        for (const std::string shell : {"sh", "bash"}) {
+            ASSERT_EQ(std::system((shell + " script > out").c_str()), 0) << shell << ": " << script;
+            EXPECT_EQ(sandbox.Read("out"), shown) << shell << ": " << script;
         }
     }
     EXPECT_THAT(ListFiles("."), testing::ElementsAre("out", "script"));

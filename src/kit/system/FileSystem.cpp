@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -113,6 +114,11 @@ TouchResult TouchFile(const std::string& path)
 bool RemoveFile(const std::string& path)
 {
     return unlink(path.c_str()) == 0;
+}
+
+bool RenameFile(const std::string& path, const std::string& newPath)
+{
+    return rename(path.c_str(), newPath.c_str()) == 0;
 }
 
 bool MakeDirectory(const std::string& path)

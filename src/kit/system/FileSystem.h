@@ -42,6 +42,7 @@ enum class TouchResult { Touched = 0, Failed = 1, ReadOnly = 2 };
 TouchResult TouchFile(const std::string& path);
 
 bool RemoveFile(const std::string& path);
+bool RenameFile(const std::string& path, const std::string& newPath);
 /// True also when it exists already.
 bool MakeDirectory(const std::string& path);
 

@@ -1,9 +1,7 @@
 #include "tools/compile/BatchRun.h"
 
-#include "kit/system/FileSystem.h"
 #include "kit/ui/KitApplication.h"
 #include "text/files/Paths.h"
-#include "text/services/Ascii.h"
 #include "tools/Programs.h"
 #include "tools/ShellText.h"
 #include "tools/output/OutputWindow.h"
@@ -32,19 +30,6 @@ ReportKind OutcomeSound(Severity outcome)
 
 } // namespace
 
-BatchFiles::BatchFiles(const std::string& subjectPath) : subject(FullPathName(subjectPath))
-{
-    const PathParts parts(subject);
-    directory = parts.dir;
-    baseName = parts.name;
-    errorFile = ToLower(baseName + ".ERR");
-}
-
-bool BatchFiles::WouldLoseSubject() const
-{
-    return SamePath(subject, ErrorPath()) || SamePath(subject, BatchPath());
-}
-
 BatchRun::BatchRun(const BatchStyle& style)
     : style_(style), settings_(BatchSettings::Read(style.iniSection)), spawner_(PollMilliseconds)
 {
@@ -58,11 +43,11 @@ BatchRun::~BatchRun()
 bool BatchRun::Start(const BatchFiles& files, const ShellText& command, std::string_view runFileArgument,
                      OutcomeHandler onEnd)
 {
-    if (files.WouldLoseSubject() || (settings_.writesBatchFile && !WriteBatchFile(files, command))) {
+    if (!PrepareFiles(files, command)) {
         Report(Text::BatchFileFailed, ReportKind::HeldError, files.BatchPath());
         return false;
     }
-    RemoveFile(files.ErrorPath());
+    AdoptErrorFile(files);
 
     ToolRecord record = ToolRecord::ForCommandLine(BatchFileName);
     if (!settings_.writesBatchFile)
@@ -74,6 +59,7 @@ bool BatchRun::Start(const BatchFiles& files, const ShellText& command, std::str
 
     const auto failure = spawner_.Run(record, [this, files, onEnd = std::move(onEnd)](bool succeeded) {
         failedSubject_ = succeeded ? "" : files.subject;
+        AdoptErrorFile(files);
         Judge(files, onEnd);
     });
     if (failure)
@@ -81,10 +67,36 @@ bool BatchRun::Start(const BatchFiles& files, const ShellText& command, std::str
     return !failure;
 }
 
-bool BatchRun::WriteBatchFile(const BatchFiles& files, ShellText command) const
+bool BatchRun::PrepareFiles(const BatchFiles& files, const ShellText& command) const
 {
-    const std::string line = command.AddText(" > ").AddValue(files.errorFile).Text() + "\r\n";
-    return WriteFile(files.BatchPath(), settings_.debug ? line + "pause\r\n" : "@echo off \r\n" + line);
+    const bool errorFileIsStale = OwnsErrorFile(files) || files.BatchFileNamesErrorFile();
+    if (files.WouldLoseSubject() ||
+        (settings_.writesBatchFile && !files.WriteBatchFile(command, settings_.debug)))
+        return false;
+    if (!errorFileIsStale && !files.SetErrorFileAside()) {
+        files.DeleteBatchFile();
+        return false;
+    }
+    RemoveFile(files.ErrorPath());
+    return true;
+}
+
+void BatchRun::AdoptErrorFile(const BatchFiles& files)
+{
+    errorPath_ = files.ErrorPath();
+    errorFileStatus_ = StatusOf(errorPath_);
+}
+
+bool BatchRun::OwnsErrorFile(const BatchFiles& files) const
+{
+    return SamePath(files.ErrorPath(), errorPath_) &&
+           (spawner_.IsBusy() || StatusOf(errorPath_) == errorFileStatus_);
+}
+
+void BatchRun::DeleteErrorFile(const BatchFiles& files) const
+{
+    if (OwnsErrorFile(files) && !files.WouldLoseSubject())
+        RemoveFile(errorPath_);
 }
 
 /// A run file that exists is a name; anything else is a command, as the user typed it.

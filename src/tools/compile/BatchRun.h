@@ -1,7 +1,9 @@
 #pragma once
 
+#include "kit/system/FileSystem.h"
 #include "text/services/StatusReporter.h"
 #include "tools/Spawner.h"
+#include "tools/compile/BatchFiles.h"
 #include "tools/compile/BatchSettings.h"
 #include "tools/compile/SeverityScan.h"
 
@@ -13,21 +15,6 @@ namespace jarv {
 
 class OutputWindow;
 class ShellText;
-
-/// The files that belong to a source file or a project. All lie in its directory.
-struct BatchFiles {
-    explicit BatchFiles(const std::string& subjectPath);
-
-    std::string BatchPath() const { return directory + std::string(BatchFileName); }
-    std::string ErrorPath() const { return directory + errorFile; }
-    /// The subject's own name could be that of a file which a run overwrites.
-    bool WouldLoseSubject() const;
-
-    std::string subject;
-    std::string directory;
-    std::string baseName;
-    std::string errorFile;
-};
 
 /// What a compile and a make say differently.
 struct BatchStyle {
@@ -61,15 +48,23 @@ public:
     void Present(OutputWindow& window, const BatchFiles& files, Severity outcome, bool bringForward,
                  bool withSound) const;
 
+    /// Takes the error file, as it is now, for the work of a run.
+    void AdoptErrorFile(const BatchFiles& files);
+    /// Leaves one that no run wrote, or that has been changed since.
+    void DeleteErrorFile(const BatchFiles& files) const;
+
 private:
-    bool WriteBatchFile(const BatchFiles& files, ShellText command) const;
+    bool OwnsErrorFile(const BatchFiles& files) const;
+    bool PrepareFiles(const BatchFiles& files, const ShellText& command) const;
     std::string RunFileCommand(const BatchFiles& files, std::string_view argument) const;
     void ContinueScan();
 
     BatchStyle style_;
     BatchSettings settings_;
     Spawner spawner_;
-    std::string failedSubject_; ///< Of the last run, if that ended with a failure status.
+    std::string failedSubject_;                 ///< Of the last run, if that ended with a failure status.
+    std::string errorPath_;                     ///< Of the last run.
+    std::optional<FileStatus> errorFileStatus_; ///< As that run left it.
     std::optional<SeverityScan> scan_;
     std::optional<KitTimer> scanTimer_;
     OutcomeHandler onOutcome_;

@@ -1,7 +1,6 @@
 #include "tools/compile/CompilerManager.h"
 
 #include "editor/view/DocumentWindow.h"
-#include "kit/system/FileSystem.h"
 #include "text/store/Document.h"
 #include "tools/ToolVariables.h"
 #include "tools/dialogs/CompilerOptionsDialog.h"
@@ -95,9 +94,9 @@ void CompilerManager::DeleteTemporaryFiles()
 {
     if (!files_)
         return;
-    RemoveFile(files_->ErrorPath());
+    run_.DeleteErrorFile(*files_);
     if (run_.Settings().writesBatchFile && !run_.Settings().debug)
-        RemoveFile(files_->BatchPath());
+        files_->DeleteBatchFile();
     files_.reset();
 }
 

@@ -31,6 +31,8 @@ ProjectManager::ProjectManager(OutputWindows& windows, const ToolVariables& vari
       path_(TheIniFile->ReadString(Style.iniSection, "Current")),
       open_(!path_.empty())
 {
+    if (open_)
+        run_.AdoptErrorFile(BatchFiles(path_));
 }
 
 ProjectManager::~ProjectManager()
@@ -50,8 +52,8 @@ void ProjectManager::Open(KitWindow& parent)
 
 void ProjectManager::Close()
 {
-    if (const BatchFiles files(path_); !path_.empty() && !files.WouldLoseSubject())
-        RemoveFile(files.ErrorPath());
+    if (!path_.empty())
+        run_.DeleteErrorFile(BatchFiles(path_));
     path_.clear();
     open_ = false;
 }
