@@ -24,7 +24,22 @@ void PassKeyboardOn()
         heir->activateWindow();
 }
 
+/// The offscreen platform complains of everything that a window manager would do.
+void DropPlatformChatter(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
+
+const char* PrepareOffscreen()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qInstallMessageHandler(DropPlatformChatter);
+    return "Jarv";
+}
 
 void HandlePendingEvents()
 {

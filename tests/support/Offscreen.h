@@ -14,6 +14,9 @@ struct DialogDriver::Impl {
     QPointer<QDialog> dialog;
 };
 
+/// Must come before the application object, and gives the name for it.
+const char* PrepareOffscreen();
+
 /// Handles what is pending and what that leads to. No timer ticks, so no test depends on real time.
 void HandlePendingEvents();
 

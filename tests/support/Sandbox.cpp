@@ -11,14 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string MakeRoot()
-{
-    std::string pattern = fs::temp_directory_path() / "jarv-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create " + pattern);
-    return fs::canonical(pattern);
-}
-
 /// The programs are large and never written to, so they are linked where the file system allows it.
 void CopyProgramFolder(const fs::path& target)
 {
@@ -44,7 +36,15 @@ void SetFolder(const char* variable, const fs::path& folder)
 
 } // namespace
 
-Sandbox::Sandbox() : root_(MakeRoot())
+std::string MakeTemporaryFolder()
+{
+    std::string pattern = fs::temp_directory_path() / "jarv-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create " + pattern);
+    return fs::canonical(pattern);
+}
+
+Sandbox::Sandbox() : root_(MakeTemporaryFolder())
 {
     CopyProgramFolder(root_ + "/jarv");
     SetFolder("HOME", HomePath(""));

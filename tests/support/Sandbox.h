@@ -5,6 +5,9 @@
 
 namespace jarv::test {
 
+/// Gives the complete path of a new, empty one.
+std::string MakeTemporaryFolder();
+
 /// A private world for one test: a copy of the program folder, a HOME with its XDG folders, and an empty
 /// folder to work in, which is current. All of it is removed afterwards.
 class Sandbox {

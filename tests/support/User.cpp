@@ -27,21 +27,6 @@ namespace {
 
 constexpr int Patience = 30'000;
 
-/// The offscreen platform complains of everything that a window manager would do.
-void DropPlatformChatter(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths"))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-const char* PrepareOffscreen()
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qInstallMessageHandler(DropPlatformChatter);
-    return "Jarv";
-}
-
 Qt::MouseButton ToQt(MouseButton button)
 {
     return button == MouseButton::Left    ? Qt::LeftButton
