@@ -146,10 +146,10 @@ void Hands::WorkDialog(QWidget& dialog)
         return WorkPrintDialog(dialog);
 
     const std::vector<QWidget*> controls = ControlsOf(dialog);
-    if (controls.empty() || dice_.OneIn(40)) {
+    if (controls.empty() || dice_.OneIn(60)) {
         witness_("close");
         dialog.close();
-    } else if (dice_.OneIn(8)) {
+    } else if (dice_.OneIn(16)) {
         Press(dice_.Pick({"Return", "Return", "Escape"}));
     } else if (dice_.OneIn(8)) {
         PressAnyKey();

@@ -27,12 +27,27 @@ std::size_t Hash(const Document& document)
     return Hash(document.LineCount(), [&](LineNumber line) { return document.LineAt(line).Text(); });
 }
 
-/// A read-only document may still be reloaded.
+/// Any document may be reloaded.
 bool IsAsOnDisk(const Document& document)
 {
     const auto text = LoadText(document.File().Name(), std::numeric_limits<int>::max());
     return text && Hash(document) ==
                        Hash(text->lines.Count(), [&](LineNumber line) { return text->lines[line].Text(); });
+}
+
+/// Empty lines at the end come and go without counting as a modification.
+std::size_t HashWithoutEmptyEnd(const Document& document)
+{
+    LineNumber end = document.VirtualLine();
+    while (end > 0 && document.LineAt(end - 1).IsEmpty())
+        --end;
+    return Hash(end.Value(), [&](LineNumber line) { return document.LineAt(line).Text(); });
+}
+
+/// Remembers the text; true when it differs from one that was remembered.
+bool HasChanged(std::optional<std::size_t>& remembered, std::size_t text)
+{
+    return std::exchange(remembered, text).value_or(text) != text;
 }
 
 } // namespace
@@ -43,20 +58,38 @@ void Inspector::Inspect(EditorFrame& frame)
     if (frame.Context().ActivePane() != (active ? &active->Pane() : nullptr))
         GiveUp("commands do not go to the active window");
 
-    const std::vector<ReadOnlyText> before = std::exchange(readOnlyTexts_, {});
+    std::erase_if(records_, [](const Record& record) { return !record.window; });
     for (DocumentWindow* window : DocumentWindowsOf(frame)) {
         const Document& document = window->GetDocument();
         if (document.CurrentLineNumber() > document.VirtualLine() || document.CursorIndex() < 0)
             GiveUp("the cursor is outside " + document.File().Name());
-        if (!document.IsReadOnly())
-            continue;
-
-        readOnlyTexts_.push_back({window, Hash(document)});
-        for (const ReadOnlyText& text : before) {
-            if (text.window == window && text.hash != readOnlyTexts_.back().hash && !IsAsOnDisk(document))
-                GiveUp("the read-only " + document.File().Name() + " has changed");
-        }
+        CheckText(RecordOf(*window));
     }
+}
+
+Inspector::Record& Inspector::RecordOf(DocumentWindow& window)
+{
+    for (Record& record : records_) {
+        if (record.window == &window)
+            return record;
+    }
+    return records_.emplace_back(&window);
+}
+
+void Inspector::CheckText(Record& record)
+{
+    const Document& document = record.window->GetDocument();
+    if (!document.IsReadOnly())
+        record.readOnlyText.reset();
+    else if (HasChanged(record.readOnlyText, Hash(document)) && !IsAsOnDisk(document))
+        GiveUp("the read-only " + document.File().Name() + " has changed");
+
+    const FileStatus& status = document.File().Status();
+    if (std::exchange(record.status, status).modifiedNanoseconds != status.modifiedNanoseconds)
+        record.unmodifiedText.reset();
+    if (!document.IsModified() && HasChanged(record.unmodifiedText, HashWithoutEmptyEnd(document)) &&
+        !IsAsOnDisk(document))
+        GiveUp(document.File().Name() + " has changed, but does not count as modified");
 }
 
 } // namespace jarv::test

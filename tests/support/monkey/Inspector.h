@@ -1,8 +1,9 @@
 #pragma once
 
+#include "kit/system/FileSystem.h"
 #include "kit/ui/KitWindow.h"
 
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace jarv {
@@ -19,12 +20,18 @@ public:
     void Inspect(EditorFrame& frame);
 
 private:
-    struct ReadOnlyText {
+    /// What a document was like at earlier looks. Texts are kept as their hashes.
+    struct Record {
         WindowPointer<DocumentWindow> window;
-        std::size_t hash;
+        std::optional<std::size_t> readOnlyText;
+        std::optional<std::size_t> unmodifiedText;
+        FileStatus status;
     };
 
-    std::vector<ReadOnlyText> readOnlyTexts_;
+    Record& RecordOf(DocumentWindow& window);
+    static void CheckText(Record& record);
+
+    std::vector<Record> records_;
 };
 
 } // namespace jarv::test

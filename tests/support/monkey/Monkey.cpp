@@ -59,6 +59,7 @@ private:
     void WorkDialog(QWidget& dialog);
     void WorkFrame();
     void Run(CommandId id);
+    CommandId CommandInFashion();
     void OpenFile();
     void UseMouse();
     void OpenMenu();
@@ -79,6 +80,7 @@ private:
     Inspector inspector_;
     std::unique_ptr<MainFrame> frame_;
     std::string nextAnswer_;
+    std::vector<CommandId> fashion_;
 };
 
 Monkey::Monkey(const Enclosure& enclosure, unsigned seed, int steps)
@@ -155,7 +157,7 @@ QWidget* Monkey::WindowToWork()
         }
         std::ranges::sort(others, {}, &QWidget::windowTitle);
         if (active == &FrameWidget())
-            wanted = !others.empty() && dice_.OneIn(30) ? dice_.Pick(others) : active;
+            wanted = !others.empty() && dice_.OneIn(60) ? dice_.Pick(others) : active;
         else
             wanted = active && active->isVisible() && !dice_.OneIn(6) ? active : &FrameWidget();
     }
@@ -188,8 +190,10 @@ void Monkey::WorkFrame()
         return OpenFile();
 
     const int roll = dice_.Below(200);
-    if (roll < 90) {
+    if (roll < 50) {
         Run(dice_.Pick(NamedCommands()).id);
+    } else if (roll < 100) {
+        Run(CommandInFashion());
     } else if (roll < 120) {
         Run(dice_.Pick(Favourites));
     } else if (roll < 155) {
@@ -214,6 +218,16 @@ void Monkey::Run(CommandId id)
 {
     Note(std::string(CommandName(id)));
     frame_->Context().ExecuteCommand(id);
+}
+
+/// A few commands are run often for a while, so that they meet in every order.
+CommandId Monkey::CommandInFashion()
+{
+    if (fashion_.empty() || dice_.OneIn(40)) {
+        fashion_.resize(dice_.Between(2, 8));
+        std::ranges::generate(fashion_, [this] { return dice_.Pick(NamedCommands()).id; });
+    }
+    return dice_.Pick(fashion_);
 }
 
 void Monkey::OpenFile()
