@@ -189,8 +189,8 @@ TEST_F(MacroMenuTest, EntriesAreKeptListedAndPlayed)
         dialog.Click(MacroOptionsControl::Find);
         user.Type("e\n");
     });
-    EXPECT_THAT(Entries(), ElementsAre("-", "(a)\tShift+F1", "(b)\tShift+F2", "(c)\tShift+F3",
-                                       "(d)\tShift+F4", "(e)\tShift+F7"));
+    EXPECT_THAT(Entries(), ElementsAre("-", "(a)\tAlt+Shift+F1", "(b)\tAlt+Shift+F2", "(c)\tAlt+Shift+F3",
+                                       "(d)\tAlt+Shift+F4", "(e)\tAlt+Shift+F5"));
     EXPECT_EQ(sandbox.Read(InfoFile()).size(), HeaderSize + 1 + 5 * 297);
 
     Restart();
@@ -229,7 +229,7 @@ TEST_F(MacroMenuTest, EntriesAreReplacedUpdatedAndDeleted)
         EXPECT_FALSE(dialog.IsEnabled(Update));
         Enter(dialog, "2", file, Update);
     });
-    EXPECT_THAT(Entries(), ElementsAre("-", "2\tShift+F1", "one\tShift+F2"));
+    EXPECT_THAT(Entries(), ElementsAre("-", "2\tAlt+Shift+F1", "one\tAlt+Shift+F2"));
 
     Edit([&](DialogDriver& dialog) {
         dialog.Select(List, "2");

@@ -1,6 +1,8 @@
-#include "editor/EditorFrame.h"
+#include "shell/frame/MainFrame.h"
+
 #include "editor/view/MdiChildWindow.h"
 #include "kit/system/FileSystem.h"
+#include "resources/MenuHints.h"
 #include "resources/Menus.h"
 #include "support/EditorTest.h"
 #include "text/services/Options.h"
@@ -87,6 +89,23 @@ TEST_F(MainWindow, TheNextStartRestoresFilesLinesAndSize)
     EXPECT_THAT(WindowTitles(), IsEmpty());
 }
 
+TEST_F(MainWindow, TheEndOfASessionAsksAboutChangesAndKeepsTheFilesForTheNextStart)
+{
+    const std::string path = sandbox.Write("dropped file.c", "text\n");
+    Frame().Window().OnDropFiles({path});
+    user.Settle();
+    user.Type("x");
+
+    user.ExpectMessageBox("has been changed", Answer::Cancel);
+    EXPECT_FALSE(Frame().Window().OnQueryEndSession());
+    user.ExpectMessageBox("has been changed", Answer::Yes);
+    EXPECT_TRUE(Frame().Window().OnQueryEndSession());
+
+    // The program may be ended at any moment from here on.
+    EXPECT_EQ(sandbox.Read(path), "xtext\n");
+    EXPECT_THAT(sandbox.Read(sandbox.ProgramPath("Jarv.INI")), testing::HasSubstr("=" + path + " 1"));
+}
+
 TEST_F(MainWindow, TheLastTwoClosedFilesStayInTheFileMenu)
 {
     for (const char* name : {"a.c", "b&c.c", "d.c", "d.c"}) {
@@ -101,6 +120,29 @@ TEST_F(MainWindow, TheLastTwoClosedFilesStayInTheFileMenu)
     Run(CommandId::FileReload2);
     Run(CommandId::FileReload9);
     EXPECT_THAT(WindowTitles(), ElementsAre(sandbox.Path("b&c.c")));
+}
+
+TEST_F(MainWindow, EveryCommandHasAHandlerAndEveryMenuItemACommandAndAHint)
+{
+    using enum CommandId;
+    const CommandTable& table = static_cast<MainFrame&>(Frame()).Commands();
+    ASSERT_THAT(NamedCommands(), SizeIs(355));
+    for (const NamedCommand& command : NamedCommands())
+        EXPECT_TRUE(table.Find(command.id)) << command.name;
+    EXPECT_TRUE(table.Find(MarkCUAStart) && table.Find(MarkCUAEnd));
+
+    std::vector<MenuItem> items = PaneMenuResource();
+    for (const MenuResource& menu : MenuBarResource())
+        items.insert(items.end(), menu.items.begin(), menu.items.end());
+    std::erase_if(items, [](const MenuItem& item) { return item.text.empty(); });
+    for (const CommandId added : {FileReload2, MacroExecute15, ToolsExecute15})
+        items.push_back({MenuId(added)});
+    for (const MenuItem& item : items) {
+        EXPECT_TRUE(table.Find(static_cast<CommandId>(item.id))) << item.id;
+        EXPECT_NE(MenuHint(item.id), "") << item.id;
+    }
+    for (const int listed : {FirstWindowMenuId, FirstAssociateMenuId})
+        EXPECT_NE(MenuHint(listed), "") << listed;
 }
 
 TEST_F(MainWindow, MenusFollowTheActiveWindow)

@@ -52,7 +52,7 @@ TEST_F(ToolManagerTest, AGrepToolIsAddedRunFollowedAndDeleted)
         dialog.Click(id::Add);
     });
     Restart();
-    EXPECT_THAT(MenuItems(MenuName::Tools), ElementsAre(_, _, "-", "Grep"));
+    EXPECT_THAT(MenuItems(MenuName::Tools), ElementsAre(_, _, "-", "Grep\tCtrl+Shift+F1"));
 
     sandbox.Write("two words.c", "\n\nint needle;\n");
     Open("main.c", "needle\n");

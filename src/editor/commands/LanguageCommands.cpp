@@ -83,10 +83,8 @@ bool OptionsSpelling(CommandContext& context, SpellChecker& checker)
 
 void ForEachPane(EditorFrame& frame, const std::function<void(EditorPane&)>& visit)
 {
-    for (MdiChildWindow* child : frame.ChildWindows()) {
-        if (DocumentWindow* window = AsDocumentWindow(child))
-            visit(window->Pane());
-    }
+    for (DocumentWindow* window : DocumentWindowsOf(frame))
+        visit(window->Pane());
 }
 
 bool OptionsColors(CommandContext& context)

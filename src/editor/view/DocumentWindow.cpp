@@ -80,6 +80,9 @@ bool DocumentWindow::QuerySave()
 
 void DocumentWindow::UpdateTitle()
 {
+    // Also when the title stays: a script may have saved and changed the text since the last time.
+    pane_.ShowDocumentState();
+
     const DocumentFile& file = GetDocument().File();
     std::string title{titleShowsPath_ ? file.Name() : file.ShortName()};
     title += StateSuffix(GetDocument());
@@ -88,7 +91,6 @@ void DocumentWindow::UpdateTitle()
 
     title_ = std::move(title);
     SetTitle(title_);
-    pane_.ShowDocumentState();
 }
 
 void DocumentWindow::ToggleTitlePath(bool fullPath)

@@ -67,6 +67,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setStyle(new Style);
     setQuitOnLastWindowClosed(false);
+    keys.AskForLocks();
 
     connect(eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, this, &Application::OnAboutToBlock);
     connect(this, &QGuiApplication::applicationStateChanged, this, &Application::OnStateChanged);
@@ -158,6 +159,8 @@ void Application::OnAboutToBlock()
 void Application::OnStateChanged(Qt::ApplicationState state)
 {
     const bool away = state != Qt::ApplicationActive;
+    if (!away)
+        keys.AskForLocks();
     if (std::exchange(userIsAway_, away) && !away)
         userCameBack_ = true;
 }

@@ -19,11 +19,14 @@ public:
 
     /// The keyboard went to another window, and the releases of the keys that are down may go with it.
     void ForgetKeysDown() { down_.clear(); }
+    /// The lock keys may have been pressed while another program had the keyboard.
+    void AskForLocks();
     bool IsDown(Key key) const { return down_.contains(key); }
     bool IsToggled(Key key) const { return toggled_.contains(key); }
 
 private:
     void Track(const QKeyEvent& event, const KeyEvent& key);
+    void TrackLocks(quint32 nativeModifiers);
     bool RouteInFrame(const KeyEvent& key);
     bool RouteInDialog(QKeyEvent& event, const KeyEvent& key);
 

@@ -1,5 +1,6 @@
 #include "macro/menu/MacroMenu.h"
 
+#include "editor/CommandContext.h"
 #include "editor/EditorFrame.h"
 #include "kit/ui/KitMdi.h"
 #include "macro/menu/MacroOptionsDialog.h"
@@ -13,14 +14,6 @@ namespace {
 bool IsEntryItem(const MenuItem& item)
 {
     return item.id >= MenuId(CommandId::MacroExecute1) && item.id <= MenuId(CommandId::MacroExecute15);
-}
-
-/// The key hint stands until a keymap is loaded, which writes its own.
-MenuItem EntryItem(const MacroMenuEntry& entry, int index)
-{
-    const int functionKey = index < 4 ? index + 1 : index + 3;
-    return {MenuId(NthCommand(CommandId::MacroExecute1, index)),
-            entry.menuText + "\tShift+F" + std::to_string(functionKey)};
 }
 
 } // namespace
@@ -45,6 +38,7 @@ void MacroMenu::ShowMacroOptions()
         return;
     WriteMacroMenuFile(entries_);
     RebuildMenu();
+    frame_.Context().UpdateMenuHints();
 }
 
 void MacroMenu::RebuildMenu()
@@ -55,9 +49,8 @@ void MacroMenu::RebuildMenu()
     if (!entries_.empty() && !std::exchange(hasSeparator_, true))
         items.emplace_back();
 
-    int index = 0;
-    for (const MacroMenuEntry& entry : entries_)
-        items.push_back(EntryItem(entry, index++));
+    for (int index = 0; const MacroMenuEntry& entry : entries_)
+        items.push_back({MenuId(NthCommand(CommandId::MacroExecute1, index++)), entry.menuText});
     menu.SetItems(items);
 }
 

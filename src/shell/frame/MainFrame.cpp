@@ -136,7 +136,9 @@ bool MainFrame::OnQueryEndSession()
 {
     if (!CloseAllWindows(Remember::ForNextStart))
         return false;
+    // Once it has agreed, the program may be ended before it is next idle.
     SaveSettings();
+    TheIniFile->Flush();
     return true;
 }
 

@@ -19,6 +19,8 @@ Managers::Managers(MainFrame& frame, const std::string& programFile)
       compilerManager(outputWindows, toolVariables),
       projectManager(outputWindows, toolVariables)
 {
+    // The tools have joined the menus since the keymap was loaded.
+    commandContext.UpdateMenuHints();
     toolBar.SetVisible(options.ToolBar);
     statusPanel.SetVisible(options.StatusBar);
     statusPanel.ShowWrap(options.LineWrap);

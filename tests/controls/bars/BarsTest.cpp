@@ -1,7 +1,6 @@
 #include "controls/bars/MainToolBar.h"
 #include "controls/bars/Relief.h"
 #include "controls/bars/StatusPanel.h"
-#include "resources/MenuHints.h"
 #include "resources/Menus.h"
 #include "support/TextTest.h"
 
@@ -106,20 +105,6 @@ TEST_F(BarsTest, HintsCoverTheMessageAndGiveItBack)
     EXPECT_EQ(Shown(), "Print the current document");
     panel.ShowMenuHint(std::nullopt);
     EXPECT_EQ(Shown(), "Saved");
-}
-
-TEST_F(BarsTest, EveryMenuItemHasAHint)
-{
-    std::vector<MenuItem> items = PaneMenuResource();
-    for (const MenuResource& menu : MenuBarResource())
-        items.insert(items.end(), menu.items.begin(), menu.items.end());
-    for (const CommandId added :
-         {CommandId::FileReload9, CommandId::MacroExecute15, CommandId::ToolsExecute15})
-        items.push_back({MenuId(added)});
-    items.insert(items.end(), {{FirstWindowMenuId}, {FirstAssociateMenuId}});
-
-    for (const MenuItem& item : items)
-        EXPECT_EQ(MenuHint(item.id).empty(), item.id == 0) << item.id;
 }
 
 TEST_F(BarsTest, TheTimerEndsMessagesAndHolds)

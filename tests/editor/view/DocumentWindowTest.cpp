@@ -49,6 +49,13 @@ TEST_F(DocumentWindows, TheStatusBarSpeaksOfTheActiveDocumentOnly)
     user.Settle();
     first.Activate();
     EXPECT_EQ(ChangedField(), "CHG");
+
+    // As a script does it, with no idle time in between.
+    ASSERT_TRUE(first.SaveIfModified());
+    first.Pane().Activate();
+    first.GetDocument().CurrentLine().TypeText("y");
+    user.Settle();
+    EXPECT_EQ(ChangedField(), "CHG");
 }
 
 TEST_F(DocumentWindows, TheSaveQuestionLetsGoOnlyOfWhatIsSavedOrGivenUp)
