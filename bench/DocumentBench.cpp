@@ -129,6 +129,19 @@ void OnAllLines(benchmark::State& state, CommandId command, Timed timed)
         editor.Run(timed == Timed::Undo ? CommandId::Undo : command);
 }
 
+/// The end of the mark follows the cursor all the while.
+void WhileMarking(benchmark::State& state, CommandId command)
+{
+    Editor editor;
+    editor.Open("source.c", Source(static_cast<int>(state.range(0))));
+    editor.Run(CommandId::MarkBlockSet);
+    editor.Run(CommandId::MoveDocumentEnd);
+    for ([[maybe_unused]] auto pass : state)
+        editor.Run(command);
+    if (!editor.Doc().IsModified())
+        state.SkipWithError("nothing was changed");
+}
+
 /// For work that is the same only the first time.
 void OnePass(benchmark::internal::Benchmark* benchmark)
 {
@@ -152,6 +165,9 @@ BENCHMARK_CAPTURE(OnAllLines, UpperCase, CommandId::MarkCaseUpper, Timed::Comman
 BENCHMARK_CAPTURE(OnAllLines, UndoUpperCase, CommandId::MarkCaseUpper, Timed::Undo)->Apply(TwoSizes);
 BENCHMARK_CAPTURE(OnAllLines, Delete, CommandId::MarkDelete, Timed::Command)->Apply(TwoSizes);
 BENCHMARK_CAPTURE(OnAllLines, UndoDelete, CommandId::MarkDelete, Timed::Undo)->Apply(TwoSizes);
+BENCHMARK_CAPTURE(WhileMarking, Indent, CommandId::MarkShiftRight)->Apply(TwoSizes);
+BENCHMARK_CAPTURE(WhileMarking, UpperCase, CommandId::MarkCaseUpper)->Apply(TwoSizes);
+BENCHMARK_CAPTURE(WhileMarking, Delete, CommandId::MarkDelete)->Apply(TwoSizes);
 
 } // namespace
 } // namespace jarv::test
