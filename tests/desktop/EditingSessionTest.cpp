@@ -1,5 +1,9 @@
 #include "support/Desktop.h"
 
+#include <algorithm>
+#include <list>
+#include <set>
+
 namespace jarv::test {
 namespace {
 
@@ -67,6 +71,25 @@ TEST_F(EditingSession, ASecondStartHandsItsFileAndLineToTheFirstEvenWhenThatIsMi
     ASSERT_TRUE(WaitForTitle("second one.txt"));
     Press("x ctrl+s");
     EXPECT_TRUE(WaitForFile("second one.txt", "1\nx2\n3\n"));
+}
+
+TEST_F(EditingSession, StartsAtTheSameMomentAllReachOneEditor)
+{
+    constexpr int Count = 4;
+    std::list<Process> starts;
+    for (int n = 0; n < Count; ++n)
+        starts.emplace_back(Jarv({sandbox.Write(std::to_string(n) + ".txt", "")}));
+    const auto hasLeft = [](Process& start) { return start.ExitStatus() == 0; };
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count_if(starts, hasLeft) == Count - 1; }));
+    ASSERT_TRUE(WaitForTitle(".txt"));
+
+    std::set<std::string> titles;
+    EXPECT_TRUE(WaitUntil([&] {
+        Press("F6");
+        if (const auto title = Shell("xdotool getactivewindow getwindowname"); title.ends_with(".txt]\n"))
+            titles.insert(title);
+        return titles.size() == Count;
+    }));
 }
 
 TEST_F(EditingSession, WhatIsTypedRightAfterTheKeyOfADialogGoesIntoTheDialog)

@@ -11,8 +11,10 @@
 
 #include <future>
 
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 namespace jarv {
 namespace {
@@ -86,6 +88,20 @@ TEST_F(Dde, BadClientsStallNobody)
     AwaitReplies(rubbish, "<closed>");
     AwaitReplies(endless, "ACK\n<closed>");
     AwaitReplies(good, "ACK\n");
+    EXPECT_THAT(WindowTitles(), IsEmpty());
+}
+
+TEST_F(Dde, AnotherUserIsTurnedAwayEvenWhenTheSocketCanBeReached)
+{
+    constexpr uid_t Nobody = 65534;
+    if (seteuid(Nobody) != 0)
+        GTEST_SKIP() << "Only root can be two users";
+    setfsuid(0);
+    Client stranger;
+    ASSERT_EQ(seteuid(0), 0);
+
+    stranger.Send("system\n[open(\"" + sandbox.Write("a.c", "") + "\")]\n");
+    AwaitReplies(stranger, "<closed>");
     EXPECT_THAT(WindowTitles(), IsEmpty());
 }
 
