@@ -24,8 +24,10 @@ DialogBase::DialogBase(KitWindow& parent, const DialogLayout& layout, HelpNumber
     : KitResourceDialog(parent, layout),
       parent_(&parent),
       helpNumber_(helpNumber),
-      rememberPosition_(placement == Placement::Remembered)
+      rememberPosition_(placement != Placement::Centred)
 {
+    if (placement == Placement::Aside)
+        MoveAside();
     if (rememberPosition_)
         RestorePosition();
 }
@@ -58,6 +60,15 @@ void DialogBase::RestorePosition()
     const Rect parent = parent_->Bounds();
     SetBounds(Rect::At({std::max(parent.left + offset.x, 0), std::max(parent.top + offset.y, 0)},
                        Bounds().Extent()));
+}
+
+void DialogBase::MoveAside()
+{
+    constexpr int ClearOfScrollBar = 30;
+    constexpr int ClearOfToolBar = 80;
+    const Rect parent = parent_->Bounds();
+    const Size size = Bounds().Extent();
+    SetBounds(Rect::At({parent.right - ClearOfScrollBar - size.width, parent.top + ClearOfToolBar}, size));
 }
 
 void DialogBase::SavePosition()

@@ -10,7 +10,8 @@ namespace jarv {
 /// left it.
 class DialogBase : public KitResourceDialog {
 public:
-    enum class Placement { Remembered, Centred };
+    /// `Aside` is remembered too, but starts in a corner, clear of the text that the dialog is about.
+    enum class Placement { Remembered, Aside, Centred };
 
     DialogBase(KitWindow& parent, const DialogLayout& layout, HelpNumber helpNumber,
                Placement placement = Placement::Remembered);
@@ -22,6 +23,7 @@ public:
 
 private:
     void RestorePosition();
+    void MoveAside();
     void SavePosition();
 
     WindowPointer<KitWindow> parent_;

@@ -18,9 +18,9 @@ TEST_F(EditingSession, KeysTypedAsSoonAsTheWindowIsThereReachTheFile)
     Process editor(Jarv({"notes.txt"}));
     ASSERT_TRUE(WaitForTitle("notes.txt"));
 
-    Type("First (1) & last\n");
+    Type(" First (1) & last\n");
     Press("shift+Right shift+Right Delete ctrl+s");
-    EXPECT_TRUE(WaitForFile("notes.txt", "First (1) & last\nd\n"));
+    EXPECT_TRUE(WaitForFile("notes.txt", " First (1) & last\n d\n"));
 
     Press("alt+f x");
     EXPECT_TRUE(WaitForExit(editor));

@@ -199,9 +199,11 @@ TEST_F(LanguageOptionsTest, OpenDocumentsFollowTheirTemplates)
         Press(dialog, list::New, "New Template",
               [](DialogDriver& set) { AddTemplate(set, "r  ", "return;"); });
         dialog.Select(list::TemplateSets, "<Default>");
-        Press(dialog, list::Edit, "Edit Template", [](DialogDriver& set) {
+        Press(dialog, list::Edit, "Edit Template", [&](DialogDriver& set) {
             EXPECT_FALSE(set.IsEnabled(UseDefault));
-            AddTemplate(set, "r", "Regards;");
+            set.Fill(Keyword, "r");
+            set.Fill(Expansion, "Regards;");
+            user.Press("Return");
         });
     });
     user.Type("r ");

@@ -115,6 +115,14 @@ TEST_F(KitFrame, OnlyAClickOrTheProgramChangesTheActiveChild)
     EXPECT_EQ(b.pane.typed, "2");
 }
 
+TEST_F(KitFrame, TilingLeavesMinimizedChildrenInSight)
+{
+    const Child& tiled = ShowWithOneChild();
+    const Child& icon = Open("b", ShowMode::Minimized);
+    frame.Arrange(KitMdiFrame::Arrangement::SideBySide);
+    EXPECT_EQ(tiled.Bounds().bottom, icon.Bounds().top);
+}
+
 TEST_F(KitFrame, ADestroyedChildIsGoneAtOnceButFreedOnlyWhenNoHandlerRuns)
 {
     Child& child = ShowWithOneChild();

@@ -18,7 +18,7 @@ FindDialog::FindDialog(EditorFrame& frame, SearchEngine& engine)
 
 FindDialog::FindDialog(EditorFrame& frame, SearchEngine& engine, const DialogLayout& layout,
                        HelpNumber helpNumber)
-    : DialogBase(frame.Window(), layout, helpNumber),
+    : DialogBase(frame.Window(), layout, helpNumber, Placement::Aside),
       frame_(frame),
       engine_(engine),
       openedWith_({engine.FindText(), engine.ReplaceText(), engine.options}),

@@ -52,6 +52,16 @@ QRect CascadePlace(const QRect& room, int n)
     return {QPoint(offset, offset), room.size() - QSize(steps, steps) * CascadeStep};
 }
 
+QRect ArrangeIcons(std::span<QMdiSubWindow* const> icons, const QRect& room)
+{
+    QRect rest = room;
+    for (int n = 0; QMdiSubWindow * icon : icons) {
+        icon->move(IconPlace(room.size(), icon->size(), n++));
+        rest.setHeight(std::max(icon->y(), room.height() / 2));
+    }
+    return rest;
+}
+
 void ArrangeWindows(std::span<QMdiSubWindow* const> windows, const QRect& room,
                     KitMdiFrame::Arrangement arrangement)
 {
@@ -59,10 +69,6 @@ void ArrangeWindows(std::span<QMdiSubWindow* const> windows, const QRect& room,
     const int count = static_cast<int>(windows.size());
     for (int n = count - 1; n >= 0; --n) {
         QMdiSubWindow& window = *windows[n];
-        if (arrangement == Icons) {
-            window.move(IconPlace(room.size(), window.size(), n));
-            continue;
-        }
         window.setGeometry(arrangement == Cascade      ? CascadePlace(room, count - 1 - n)
                            : arrangement == SideBySide ? TilePlace(room.size(), n, count)
                                                        : StackedPlace(room.size(), n, count));

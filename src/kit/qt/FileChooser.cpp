@@ -6,8 +6,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -42,6 +44,8 @@ public:
         setDirectory(qt::ToQt(request.directory));
         if (!request.filters.empty())
             setNameFilters(NameFilters(request.filters));
+
+        FitColumns();
 
         nameField_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (request.kind == FileRequest::Kind::SaveAs) {
@@ -85,6 +89,18 @@ private:
     }
 
     bool TakesNewNames() const { return request_.kind != FileRequest::Kind::SaveAs && !request_.mustExist; }
+
+    /// Qt's own widths cut every size and date short.
+    void FitColumns()
+    {
+        enum { Name, Size, Type };
+        QHeaderView& header = *findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+        header.hideSection(Type);
+        header.setStretchLastSection(false);
+        header.setResizeContentsPrecision(0);
+        header.setSectionResizeMode(QHeaderView::ResizeToContents);
+        header.setSectionResizeMode(Name, QHeaderView::Stretch);
+    }
 
     void SetUpForOpening()
     {

@@ -114,6 +114,9 @@ Key KeyOf(const QKeyEvent& event)
 {
     if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F24)
         return FunctionKey(event.key() - Qt::Key_F1 + 1);
+    // Qt has no name for the Linefeed key, which programs that type for the user end their lines with.
+    if (event.text() == u'\n' && !IsLetterKey(event.key()))
+        return Key::Return;
     const Key named = Find(NamedKeys, event.key());
     return named != Key::None ? named : TypingKey(event);
 }

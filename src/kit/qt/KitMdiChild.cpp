@@ -55,6 +55,12 @@ struct ChildImpl : KitWindow::Impl {
             workspace.Activate(child);
     }
 
+    /// An icon has room for the end of a path only.
+    void ShowTitle() const
+    {
+        widget->setWindowTitle(qt::ToQt(widget->isMinimized() ? title.substr(title.rfind('/') + 1) : title));
+    }
+
     KitMdiChild& child;
     qt::Workspace& workspace;
     std::string title;
@@ -79,8 +85,10 @@ KitMdiChild::KitMdiChild(KitMdiFrame& frame, std::string_view title)
 
     QObject::connect(&window, &QMdiSubWindow::windowStateChanged, &Native(),
                      [this](Qt::WindowStates before, Qt::WindowStates now) {
-                         if (Native().IsAlive() && (before ^ now) & ~Qt::WindowActive)
-                             Self(*this).workspace.OnShowModeChanged(*this);
+                         if (!Native().IsAlive() || !((before ^ now) & ~Qt::WindowActive))
+                             return;
+                         Self(*this).ShowTitle();
+                         Self(*this).workspace.OnShowModeChanged(*this);
                      });
 }
 
@@ -94,7 +102,7 @@ void KitMdiChild::SetTitle(std::string_view title)
     if (Self(*this).title == title)
         return;
     Self(*this).title = title;
-    Native().widget->setWindowTitle(qt::ToQt(title));
+    Self(*this).ShowTitle();
     Self(*this).workspace.OnChildChanged();
 }
 

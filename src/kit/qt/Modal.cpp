@@ -47,6 +47,10 @@ void ShowDialog(QDialog& dialog)
 
 void ReturnKeyboard(const QDialog& dialog)
 {
+    // Enter can end a dialog under its list of completions, and Qt activates no window while that is open.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = dialog.parentWidget();

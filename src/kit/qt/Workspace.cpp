@@ -134,12 +134,13 @@ void Workspace::Arrange(KitMdiFrame::Arrangement arrangement)
 {
     if (arrangement != KitMdiFrame::Arrangement::Icons)
         Unmaximize(active_);
+    std::vector<QMdiSubWindow*> icons;
     std::vector<QMdiSubWindow*> windows;
-    for (const KitMdiChild* child : stacking_) {
-        if (IsMinimized(child) == (arrangement == KitMdiFrame::Arrangement::Icons))
-            windows.push_back(&SubWindow(*child));
-    }
-    ArrangeWindows(windows, viewport()->rect(), arrangement);
+    for (const KitMdiChild* child : stacking_)
+        (IsMinimized(child) ? icons : windows).push_back(&SubWindow(*child));
+    const QRect room = ArrangeIcons(icons, viewport()->rect());
+    if (arrangement != KitMdiFrame::Arrangement::Icons)
+        ArrangeWindows(windows, room, arrangement);
     Enforce();
 }
 

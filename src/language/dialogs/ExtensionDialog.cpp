@@ -193,6 +193,7 @@ void ExtensionDialog::UpdateButtons()
     delete_.SetEnabled(keywords_.Selection().has_value());
     if (typed)
         ok_.SetEnabled(true);
+    (typed ? add_ : ok_).MakeDefault();
 }
 
 void ExtensionDialog::AddKeyword()

@@ -9,7 +9,7 @@
 namespace jarv {
 
 SpellDialog::SpellDialog(KitWindow& parent, SpellCheck& check, Mode mode)
-    : DialogBase(parent, SpellLayout(), HelpNumber::Spelling),
+    : DialogBase(parent, SpellLayout(), HelpNumber::Spelling, Placement::Aside),
       check_(check),
       mode_(mode),
       word_(*this, SpellControl::Word, TextEncoding::Document),

@@ -33,7 +33,8 @@ TemplateDialog::TemplateDialog(KitWindow& parent, TemplateSet& set, Purpose purp
       ignoreCase_(*this, id::IgnoreCase),
       add_(*this, id::Add),
       delete_(*this, id::Delete),
-      update_(*this, id::Update)
+      update_(*this, id::Update),
+      ok_(*this, DialogButton::Ok)
 {
     description_.LimitText(TemplateSet::MaxDescription);
     keyword_.LimitText(TemplateEntry::MaxKeyword);
@@ -132,6 +133,8 @@ void TemplateDialog::UpdateButtons()
     add_.SetEnabled(filled);
     delete_.SetEnabled(selected);
     update_.SetEnabled(filled && selected);
+    // OK would throw away what has just been typed.
+    (!filled ? ok_ : selected ? update_ : add_).MakeDefault();
 }
 
 void TemplateDialog::OnAdd()

@@ -44,6 +44,7 @@ private:
     KitButton add_;
     KitButton delete_;
     KitButton update_;
+    KitButton ok_;
 };
 
 } // namespace jarv
