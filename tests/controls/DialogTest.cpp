@@ -120,6 +120,10 @@ TEST_F(Dialogs, DeleteReportsOnlyASelectedLineAndTheListSelectsNothingByItself)
     user.Press("Delete Delete");
     EXPECT_THAT(dialog.list.Items(), ElementsAre("a", "c"));
     EXPECT_EQ(selections, 1);
+
+    user.Press("Down");
+    EXPECT_EQ(dialog.list.Selection(), 0);
+    EXPECT_EQ(selections, 2);
 }
 
 TEST_F(Dialogs, OpenGivesEveryNameWholeAndRemembersDirectoryAndReadOnlyBox)

@@ -106,6 +106,25 @@ TEST_F(EditingSession, WhatIsTypedRightAfterTheKeyOfADialogGoesIntoTheDialog)
     EXPECT_TRUE(WaitForFile("a.txt", "one\ntwo\nxthree\n"));
 }
 
+TEST_F(EditingSession, TheKeymapWorksAfterAFileIsOpenedFromUnderTheListOfCompletions)
+{
+    sandbox.Write("a.txt", "\n");
+    sandbox.Write("main.c", "\n");
+    const Process editor(Jarv({"a.txt"}));
+    ASSERT_TRUE(WaitForTitle("a.txt"));
+
+    Press("ctrl+o");
+    ASSERT_TRUE(WaitForTitle("Open File"));
+    const auto windows = [this] { return Shell("xdotool search --onlyvisible --class Jarv"); };
+    const std::string withoutList = windows();
+    Type("main.c");
+    ASSERT_TRUE(WaitUntil([&] { return windows() != withoutList; }));
+    Press("Return");
+    ASSERT_TRUE(WaitForTitle("main.c"));
+    Press("x ctrl+s");
+    EXPECT_TRUE(WaitForFile("main.c", "x\n"));
+}
+
 TEST_F(EditingSession, AltGrAndDeadKeysTypeTheirCharacters)
 {
     ASSERT_EQ(Shell("setxkbmap de 2>&1"), "");

@@ -148,7 +148,7 @@ TEST_F(KitFrame, TheKeyFilterComesBeforeMnemonicsAndUnboundKeysType)
     frame.AddMenu("&Edit").SetItems({{9, "&Undo"}});
     TheApplication->SetKeyFilter([](const KeyEvent& event) { return event.key == CharacterKey('E'); });
 
-    user.Press("Alt+E U Tab Ctrl+O Ctrl+W Delete F5 Alt+F S Alt+F F1 F10 Escape Z");
+    user.Press("Alt+E U Tab Ctrl+O Ctrl+W Delete F5 Alt+Shift+F S Alt+F F1 F10 Escape Z");
     EXPECT_EQ(child.pane.typed, "u\t\x0F\x17z");
     EXPECT_THAT(frame.events, ElementsAre("command 8", "help 7"));
 }

@@ -48,6 +48,14 @@ bool ClickByMnemonic(QObject& receiver, const QShortcutEvent& mnemonic)
     return true;
 }
 
+/// A click can give the keyboard to a window that a dialog blocks, where every key would be lost.
+void PassKeyboardToModalDialog(const QWindow* focused)
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog && focused && focused->isAncestorOf(dialog->windowHandle()))
+        dialog->activateWindow();
+}
+
 bool IsKeyEvent(const QEvent& event)
 {
     const QEvent::Type type = event.type();
@@ -71,7 +79,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
     connect(eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, this, &Application::OnAboutToBlock);
     connect(this, &QGuiApplication::applicationStateChanged, this, &Application::OnStateChanged);
-    connect(this, &QGuiApplication::focusWindowChanged, this, [this] { keys.ForgetKeysDown(); });
+    connect(this, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* window) {
+        keys.ForgetKeysDown();
+        PassKeyboardToModalDialog(window);
+    });
     connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (mainWindow && session.allowsInteraction() && !mainWindow->OnQueryEndSession())
             session.cancel();

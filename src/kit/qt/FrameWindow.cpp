@@ -75,7 +75,10 @@ bool FrameWindow::HandleSystemKey(const KeyEvent& key)
 {
     if (key.key == FunctionKey(10) && key.modifiers == Modifiers::None)
         return OpenMenu(menuBar()->actions().value(0));
-    if (key.modifiers == Modifiers::Alt && OpenMenu(MenuWithMnemonic(key.key)))
+    // With Shift, a menu can still be reached when the keymap has taken its letter.
+    const bool isMnemonic =
+        key.modifiers == Modifiers::Alt || key.modifiers == (Modifiers::Alt | Modifiers::Shift);
+    if (isMnemonic && OpenMenu(MenuWithMnemonic(key.key)))
         return true;
     return workspace_->Active() && HandleChildKey(key, *workspace_->Active());
 }

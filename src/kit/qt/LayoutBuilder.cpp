@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -29,6 +30,22 @@ constexpr int ColumnSpacing = 10;
 /// What a field needs beside its text, for its border and its arrow or scroll bar.
 constexpr int FieldBorder = 12;
 constexpr int ArrowWidth = 20;
+
+/// With nothing selected, Qt's arrow keys would pass over the first item, or never reach an only one.
+class ListView : public QListView {
+public:
+    using QListView::QListView;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool moves = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+        if (moves && !selectionModel()->hasSelection())
+            setCurrentIndex(model()->index(0, 0));
+        else
+            QListView::keyPressEvent(event);
+    }
+};
 
 bool IsButton(const LayoutItem& item)
 {
@@ -295,7 +312,7 @@ void BuildLayout(QWidget& dialog, const LayoutItem& content)
 
 QListView* MakeListView(QWidget* parent)
 {
-    auto* list = new QListView(parent);
+    auto* list = new ListView(parent);
     list->setModel(new ItemModel(list));
     list->setEditTriggers(QListView::NoEditTriggers);
     return list;
