@@ -115,6 +115,13 @@ TEST_F(KitFrame, OnlyAClickOrTheProgramChangesTheActiveChild)
     EXPECT_EQ(b.pane.typed, "2");
 }
 
+TEST_F(KitFrame, ASizeFromALargerScreenShrinksToFit)
+{
+    frame.SetBounds({10, 10, 9000, 9000});
+    EXPECT_LT(frame.Bounds().right, 2000);
+    EXPECT_LT(frame.Bounds().bottom, 2000);
+}
+
 TEST_F(KitFrame, TilingLeavesMinimizedChildrenInSight)
 {
     const Child& tiled = ShowWithOneChild();

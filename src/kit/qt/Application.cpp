@@ -146,9 +146,12 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
     if (IsKeyEvent(*event) && receiver->isWindowType()) {
         const QPointer window(receiver);
-        if (event->spontaneous())
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (key.spontaneous() && IsPumping() && typeAhead.HoldFromEscape(*receiver, key))
+            return true;
+        if (key.spontaneous())
             typeAhead.Replay();
-        if (keys.Route(static_cast<QKeyEvent&>(*event)) || !window)
+        if (keys.Route(key) || !window)
             return true;
     } else if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
         Enter(static_cast<QWidget&>(*receiver));

@@ -11,13 +11,16 @@ namespace {
 
 std::unordered_multimap<const QWidget*, KitWindow::Impl*> AllWindows;
 
-/// Where a window of that size is wholly in sight, as near to the place it wants as can be.
-QPoint OnScreen(const QRect& wanted)
+/// Wholly in sight, and as near to the place and size that the window wants as can be.
+QRect OnScreen(QRect wanted)
 {
     const QScreen* screen = QGuiApplication::screenAt(wanted.center());
     const QRect room = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
-    return {std::max(room.left(), std::min(wanted.left(), room.left() + room.width() - wanted.width())),
-            std::max(room.top(), std::min(wanted.top(), room.top() + room.height() - wanted.height()))};
+    if (wanted.width() > room.width() || wanted.height() > room.height())
+        wanted.setSize(wanted.size().boundedTo(room.size() * 0.9));
+    wanted.moveTo(std::clamp(wanted.left(), room.left(), room.left() + room.width() - wanted.width()),
+                  std::clamp(wanted.top(), room.top(), room.top() + room.height() - wanted.height()));
+    return wanted;
 }
 
 } // namespace
@@ -124,9 +127,9 @@ Rect KitWindow::Bounds() const
 void KitWindow::SetBounds(const Rect& bounds)
 {
     QWidget& widget = *impl_->widget;
-    const QRect wanted = qt::ToQt(bounds);
-    widget.resize(wanted.size());
-    widget.move(widget.isWindow() ? OnScreen(wanted) : wanted.topLeft());
+    const QRect place = widget.isWindow() ? OnScreen(qt::ToQt(bounds)) : qt::ToQt(bounds);
+    widget.resize(place.size());
+    widget.move(place.topLeft());
 }
 
 Size KitWindow::ClientSize() const

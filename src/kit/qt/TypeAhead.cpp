@@ -75,6 +75,14 @@ bool TypeAhead::Hold(QObject& receiver, QEvent& event)
     }
 }
 
+bool TypeAhead::HoldFromEscape(QObject& receiver, QKeyEvent& event)
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    const bool escape = event.key() == Qt::Key_Escape && event.type() != QEvent::KeyRelease;
+    return (escape || !held_.empty()) && Hold(receiver, event);
+}
+
 void TypeAhead::Hold(std::function<void()> call)
 {
     held_.push_back({std::move(call)});

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
+
 namespace jarv::qt {
 
 /// Keeps the input that comes before the program is ready for it: during a busy loop that looks for Escape,
@@ -28,6 +30,8 @@ public:
     /// True when the event is input, which must then not be delivered.
     bool Hold(QObject& receiver, QEvent& event);
     void Hold(std::function<void()> call);
+    /// A pump would use up a tap of Escape between two peeks. This holds it, and the keys that follow it.
+    bool HoldFromEscape(QObject& receiver, QKeyEvent& event);
 
     /// Delivers what was kept; false when there was nothing.
     bool Replay();
