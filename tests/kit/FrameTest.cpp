@@ -19,6 +19,7 @@ struct Pane : KitPane {
 
     void OnPaint(KitCanvas& canvas) override
     {
+        ++paints;
         canvas.Fill(canvas.ClipBox(), Paper);
         canvas.DrawCells({}, Cell, painted, KitFont({.face = "Courier", .pitchAndFamily = 1}), {});
     }
@@ -26,6 +27,7 @@ struct Pane : KitPane {
     void OnScroll(Axis, ScrollCode code, int) override { scrolled.push_back(code); }
 
     static constexpr Size Cell{11, 20};
+    int paints = 0;
     std::string painted;
     std::string typed;
     std::vector<ScrollCode> scrolled;
@@ -193,6 +195,28 @@ TEST_F(KitFrame, EachByteIsPaintedInItsOwnCell)
         inked += ink ? '#' : '.';
     }
     EXPECT_EQ(inked, ".#.#.#.");
+}
+
+TEST_F(KitFrame, RepaintsInQuickSuccessionAreNeitherLostNorHeldFromABusyHandler)
+{
+    Pane& pane = ShowWithOneChild().pane;
+    user.Settle();
+    // Nothing else may come along and ask for a repaint.
+    pane.ShowCaret(false);
+
+    const std::function<void()> waysToPaint[] = {[&] { pane.UpdateNow(); }, PumpMessages};
+    pane.Post([&] {
+        for (const auto& paint : waysToPaint) {
+            pane.paints = 0;
+            for (int n = 0; n < 3; ++n) {
+                pane.Invalidate();
+                paint();
+            }
+            EXPECT_EQ(pane.paints, 3);
+        }
+    });
+    TheApplication->SetIdleHandler([&] { pane.paints < 6 ? pane.Invalidate() : TheApplication->Quit(); });
+    TheApplication->Run();
 }
 
 TEST_F(KitFrame, TheWheelArrivesAsLineSteps)

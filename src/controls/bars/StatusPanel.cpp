@@ -1,6 +1,7 @@
 #include "controls/bars/StatusPanel.h"
 
 #include "kit/system/Clock.h"
+#include "kit/ui/KitApplication.h"
 #include "resources/MenuHints.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 namespace jarv {
 namespace {
 
-constexpr int TickMilliseconds = 200;
-constexpr int TicksPerSecond = 1000 / TickMilliseconds;
+/// In step with the caret's blinking, so that an idle editor wakes once for both.
+constexpr int TickMilliseconds = 500;
 
 int ThicknessFor(const KitFont& font)
 {
@@ -45,12 +46,15 @@ StatusPanel::StatusPanel(KitMdiFrame& frame, bool clock24Hour, const KitFont& fo
         const Gravity gravity = &*pane == &Pane(Field::Message) ? Gravity::Fill : Gravity::Right;
         AddGroup({gravity, ControlGroup::Frame::Sunken, {&*pane}});
     }
+    ShowLockKeys();
+    TheApplication->SetLockKeyHandler([this] { ShowLockKeys(); });
     TheStatusPanel = this;
 }
 
 StatusPanel::~StatusPanel()
 {
     TheStatusPanel = nullptr;
+    TheApplication->SetLockKeyHandler({});
 }
 
 const TextPane& StatusPanel::Pane(Field field) const
@@ -129,17 +133,16 @@ void StatusPanel::OnProgress()
     UpdateNow();
 }
 
-void StatusPanel::OnTick()
+void StatusPanel::ShowLockKeys()
 {
     SetField(Field::NumLock, IsKeyToggled(Key::NumLock) ? "NUM" : "");
     SetField(Field::CapsLock, IsKeyToggled(Key::CapsLock) ? "CAPS" : "");
-    if (ticks_ % 2 == 1)
-        SetField(Field::Clock, ClockText(LocalTime(std::time(nullptr)), clock24Hour_));
-    if (ticks_ == TicksPerSecond) {
-        ticks_ = 0;
-        ExpireMessage();
-    }
-    ++ticks_;
+}
+
+void StatusPanel::OnTick()
+{
+    SetField(Field::Clock, ClockText(LocalTime(std::time(nullptr)), clock24Hour_));
+    ExpireMessage();
 }
 
 std::string ClockText(const std::tm& time, bool clock24Hour)

@@ -50,6 +50,7 @@ private:
     StatusPanel(KitMdiFrame& frame, bool clock24Hour, const KitFont& font);
 
     void SetField(Field field, std::string_view text);
+    void ShowLockKeys();
     void OnTick();
     void OnHover(std::optional<std::string_view> hint) override { ShowHint(hint); }
     void OnMessageChanged() override;
@@ -57,7 +58,6 @@ private:
 
     bool clock24Hour_;
     std::vector<TextPane> panes_;
-    int ticks_ = 0;
     KitTimer timer_;
 };
 

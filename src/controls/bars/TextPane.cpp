@@ -30,8 +30,10 @@ void TextPane::SetText(std::string_view text)
 {
     if (text == text_)
         return;
+    // Measuring is slow, and the figures that change with every key are all equally wide.
+    const bool sameLength = text.size() == text_.size();
     text_ = text;
-    if (width_ > 0 && WidthFor(text) > width_) {
+    if (width_ > 0 && !sameLength && WidthFor(text) > width_) {
         width_ = WidthFor(text);
         bar_.Layout();
     }

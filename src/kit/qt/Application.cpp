@@ -1,41 +1,19 @@
 #include "kit/qt/Application.h"
 
+#include "kit/qt/Style.h"
 #include "kit/qt/Window.h"
 #include "kit/ui/KitMdi.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QThread>
+#include <QThreadPool>
 #include <QWindow>
 
 namespace jarv::qt {
 namespace {
-
-/// The desktop's style, but for the habits that the editor relies on.
-class Style : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* result) const override
-    {
-        switch (hint) {
-        case SH_MenuBar_AltKeyNavigation:
-        case SH_ItemView_ActivateItemOnSingleClick:
-        case SH_ScrollBar_ContextMenu:
-        case SH_DialogButtonBox_ButtonsHaveIcons:
-        case SH_ComboBox_Popup:
-            return false;
-        case SH_UnderlineShortcut:
-        case SH_Menu_AllowActiveAndDisabled:
-        case SH_Menu_Scrollable:
-            return true;
-        default:
-            return QProxyStyle::styleHint(hint, option, widget, result);
-        }
-    }
-};
 
 /// Qt would show the button pressed for a while first, and let the keys that follow overtake it.
 bool ClickByMnemonic(QObject& receiver, const QShortcutEvent& mnemonic)
@@ -67,6 +45,7 @@ bool IsKeyEvent(const QEvent& event)
 void ProcessEvents(QEventLoop::ProcessEventsFlags flags)
 {
     QCoreApplication::processEvents(flags);
+    App().repaints.Release();
     // That may have used up the signal that tells the loop outside not to go to sleep.
     QCoreApplication::eventDispatcher()->wakeUp();
 }
@@ -74,8 +53,11 @@ void ProcessEvents(QEventLoop::ProcessEventsFlags flags)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setStyle(new Style);
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
     setQuitOnLastWindowClosed(false);
     keys.AskForLocks();
+    // Qt would start a thread on every core just to shade a scroll bar.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     connect(eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, this, &Application::OnAboutToBlock);
     connect(this, &QGuiApplication::applicationStateChanged, this, &Application::OnStateChanged);
@@ -157,6 +139,9 @@ bool Application::notify(QObject* receiver, QEvent* event)
         Enter(static_cast<QWidget&>(*receiver));
     } else if (event->type() == QEvent::Shortcut &&
                ClickByMnemonic(*receiver, static_cast<QShortcutEvent&>(*event))) {
+        return true;
+    } else if (event->type() == QEvent::UpdateRequest && receiver->isWidgetType() && running &&
+               repaints.Hold(static_cast<QWidget&>(*receiver))) {
         return true;
     }
     return QApplication::notify(receiver, event);

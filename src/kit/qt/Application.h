@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/qt/KeyRouter.h"
+#include "kit/qt/RepaintPacer.h"
 #include "kit/qt/TypeAhead.h"
 #include "kit/ui/KitWindow.h"
 
@@ -44,6 +45,7 @@ public:
     std::function<void()> idleHandler;
     KeyRouter keys;
     TypeAhead typeAhead;
+    RepaintPacer repaints;
     bool running = false;
     bool quitting = false;
     int postedCalls = 0;

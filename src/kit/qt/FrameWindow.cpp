@@ -45,7 +45,6 @@ FrameWindow::FrameWindow(std::string_view title) : title_(title)
     grid->addLayout(bottom, 2, 0, 1, 3);
     setCentralWidget(centre);
 
-    menuBar()->setNativeMenuBar(false);
     setAcceptDrops(true);
     resize(ComfortableSize.boundedTo(screen()->availableSize() * 0.9));
     UpdateTitle();

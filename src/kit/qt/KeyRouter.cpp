@@ -89,15 +89,24 @@ void KeyRouter::Track(const QKeyEvent& event, const KeyEvent& key)
 
     const bool isLock = key.key == Key::CapsLock || key.key == Key::NumLock || key.key == Key::ScrollLock;
     if (isLock && key.down && !key.repeat)
-        Set(toggled_, key.key, !IsToggled(key.key));
+        SetToggled(key.key, !IsToggled(key.key));
     if (!isLock && event.nativeScanCode() != 0)
         TrackLocks(event.nativeModifiers());
 }
 
+void KeyRouter::SetToggled(Key lock, bool on)
+{
+    if (IsToggled(lock) == on)
+        return;
+    Set(toggled_, lock, on);
+    if (onToggled)
+        onToggled();
+}
+
 void KeyRouter::TrackLocks(quint32 nativeModifiers)
 {
-    Set(toggled_, Key::CapsLock, nativeModifiers & XCB_MOD_MASK_LOCK);
-    Set(toggled_, Key::NumLock, nativeModifiers & XCB_MOD_MASK_2);
+    SetToggled(Key::CapsLock, nativeModifiers & XCB_MOD_MASK_LOCK);
+    SetToggled(Key::NumLock, nativeModifiers & XCB_MOD_MASK_2);
 }
 
 /// Qt tells of the locks only with a key event, so this goes to the X server, where there is one.

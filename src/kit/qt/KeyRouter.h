@@ -24,8 +24,11 @@ public:
     bool IsDown(Key key) const { return down_.contains(key); }
     bool IsToggled(Key key) const { return toggled_.contains(key); }
 
+    std::function<void()> onToggled;
+
 private:
     void Track(const QKeyEvent& event, const KeyEvent& key);
+    void SetToggled(Key lock, bool on);
     void TrackLocks(quint32 nativeModifiers);
     bool RouteInFrame(const KeyEvent& key);
     bool RouteInDialog(QKeyEvent& event, const KeyEvent& key);

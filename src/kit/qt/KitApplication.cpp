@@ -91,6 +91,11 @@ void KitApplication::SetIdleHandler(std::function<void()> handler)
     qt::App().idleHandler = std::move(handler);
 }
 
+void KitApplication::SetLockKeyHandler(std::function<void()> handler)
+{
+    qt::App().keys.onToggled = std::move(handler);
+}
+
 bool PumpMessages()
 {
     return TheApplication && qt::App().Pump(QEventLoop::ExcludeUserInputEvents);

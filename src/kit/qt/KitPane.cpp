@@ -1,10 +1,10 @@
 #include "kit/ui/KitPane.h"
 
 #include "kit/qt/Convert.h"
+#include "kit/qt/RepaintPacer.h"
 #include "kit/qt/Surface.h"
 #include "kit/qt/Window.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QScrollBar>
 
@@ -118,7 +118,7 @@ void KitPane::ScrollContents(const Rect& area, int dx, int dy)
 
 void KitPane::UpdateNow()
 {
-    QCoreApplication::sendPostedEvents(Native().widget->window(), QEvent::UpdateRequest);
+    qt::RepaintNow(*Native().widget->window());
 }
 
 void KitPane::SetCaret(const Rect& bounds)

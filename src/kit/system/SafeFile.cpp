@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t BlockSize = 256 * 1024;
+constexpr std::size_t BlockSize = 1024 * 1024;
 
 /// A new file under a name of its own, removed again unless it is kept.
 class TemporaryFile {

@@ -32,6 +32,8 @@ public:
 
     /// Runs whenever the main loop is about to sleep, but not inside a pump or a modal dialog.
     void SetIdleHandler(std::function<void()> handler);
+    /// Called when `IsKeyToggled` has a new answer.
+    void SetLockKeyHandler(std::function<void()> handler);
 
 private:
     struct Impl;

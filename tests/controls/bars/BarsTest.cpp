@@ -147,6 +147,14 @@ TEST_F(BarsTest, ANarrowBarDropsTheMessageAndTheFieldsThatDoNotFit)
     EXPECT_EQ(Place(Field::Message), Rect{});
 }
 
+TEST_F(BarsTest, TheLockKeysShowWithoutWaitingForATick)
+{
+    user.Press("CapsLock NumLock");
+    EXPECT_EQ(Shown(Field::CapsLock) + Shown(Field::NumLock), "CAPSNUM");
+    user.Press("CapsLock");
+    EXPECT_EQ(Shown(Field::CapsLock) + Shown(Field::NumLock), "NUM");
+}
+
 TEST_F(BarsTest, OnlyAFieldWhoseTextChangedIsRepainted)
 {
     user.Wait(1000);
