@@ -133,19 +133,7 @@ void DialogDriver::Focus(int id)
 
 void DialogDriver::Fill(int id, std::string_view text)
 {
-    QWidget* control = Reach(*impl_, id);
-    if (const auto* combo = qobject_cast<QComboBox*>(control))
-        control = combo->lineEdit();
-
-    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !edit->isReadOnly()) {
-        edit->selectAll();
-        edit->insert(qt::ToQt(text));
-    } else if (auto* area = qobject_cast<QPlainTextEdit*>(control); area && !area->isReadOnly()) {
-        area->selectAll();
-        area->insertPlainText(qt::ToQt(text));
-    } else {
-        ADD_FAILURE() << "control " << id << " takes no text";
-    }
+    EXPECT_TRUE(ReplaceText(Reach(*impl_, id), text)) << "control " << id << " takes no text";
     HandlePendingEvents();
 }
 

@@ -1,10 +1,14 @@
 #include "support/Offscreen.h"
 
 #include "kit/qt/Application.h"
+#include "kit/qt/Convert.h"
 #include "kit/qt/Window.h"
 #include "kit/ui/KitMdi.h"
 
 #include <QAbstractEventDispatcher>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QWindow>
 
@@ -67,6 +71,23 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 {
     QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, modifiers);
     QCoreApplication::sendEvent(&widget, &event);
+}
+
+bool ReplaceText(QWidget* control, std::string_view text)
+{
+    if (const auto* combo = qobject_cast<QComboBox*>(control))
+        control = combo->lineEdit();
+
+    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !edit->isReadOnly()) {
+        edit->selectAll();
+        edit->insert(qt::ToQt(text));
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(control); area && !area->isReadOnly()) {
+        area->selectAll();
+        area->insertPlainText(qt::ToQt(text));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 std::string PlainText(const QString& label)

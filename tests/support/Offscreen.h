@@ -26,6 +26,9 @@ void GoTo(QWidget& widget);
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
                Qt::KeyboardModifiers modifiers = {});
 
+/// Of an edit field or a combo box; false for a control that takes no text.
+bool ReplaceText(QWidget* control, std::string_view text);
+
 /// Without its mnemonic mark and its key hint.
 std::string PlainText(const QString& label);
 

@@ -2,6 +2,7 @@
 
 #include "kit/qt/Convert.h"
 #include "support/Keystrokes.h"
+#include "support/Offscreen.h"
 #include "support/PrintForm.h"
 #include "support/monkey/Playground.h"
 
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QtTest/qtestmouse.h>
 
 namespace jarv::test {
@@ -41,18 +41,6 @@ std::vector<QWidget*> ControlsOf(QWidget& window)
             controls.push_back(control);
     }
     return controls;
-}
-
-void Fill(QWidget* control, const std::string& text)
-{
-    if (const auto* combo = qobject_cast<QComboBox*>(control))
-        control = combo->lineEdit();
-    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !edit->isReadOnly()) {
-        edit->selectAll();
-        edit->insert(qt::ToQt(text));
-    } else if (auto* area = qobject_cast<QPlainTextEdit*>(control); area && !area->isReadOnly()) {
-        area->insertPlainText(qt::ToQt(text));
-    }
 }
 
 } // namespace
@@ -161,7 +149,7 @@ void Hands::WorkDialog(QWidget& dialog)
 void Hands::Answer(QWidget& dialog, const std::string& text)
 {
     witness_("answer " + text);
-    Fill(dialog.focusWidget(), text);
+    ReplaceText(dialog.focusWidget(), text);
     SendChords("Return", [] {});
 }
 
@@ -181,7 +169,7 @@ void Hands::WorkControl(QWidget& control)
         const std::string text = playground_.AnyText();
         witness_("fill " + Describe(control) + " with " + text.substr(0, 80));
         control.setFocus(Qt::MouseFocusReason);
-        Fill(&control, text);
+        ReplaceText(&control, text);
     } else {
         UseMouse(control);
     }

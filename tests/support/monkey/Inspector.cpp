@@ -78,14 +78,16 @@ Inspector::Record& Inspector::RecordOf(DocumentWindow& window)
 
 void Inspector::CheckText(Record& record)
 {
-    const Document& document = record.window->GetDocument();
+    Document& document = record.window->GetDocument();
     if (!document.IsReadOnly())
         record.readOnlyText.reset();
     else if (HasChanged(record.readOnlyText, Hash(document)) && !IsAsOnDisk(document))
         GiveUp("the read-only " + document.File().Name() + " has changed");
 
     const FileStatus& status = document.File().Status();
-    if (std::exchange(record.status, status).modifiedNanoseconds != status.modifiedNanoseconds)
+    // Two saves within a tick of the file system's clock may give one status, but leave nothing to undo.
+    const UndoStore& undo = document.GetUndoStore();
+    if (std::exchange(record.status, status) != status || !(undo.UndoChangesText() || undo.RedoChangesText()))
         record.unmodifiedText.reset();
     if (!document.IsModified() && HasChanged(record.unmodifiedText, HashWithoutEmptyEnd(document)) &&
         !IsAsOnDisk(document))
