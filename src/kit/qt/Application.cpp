@@ -55,7 +55,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setStyle(new Style);
     setAttribute(Qt::AA_DontUseNativeMenuBar);
     setQuitOnLastWindowClosed(false);
-    keys.AskForLocks();
     // Qt would start a thread on every core just to shade a scroll bar.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 
@@ -158,8 +157,6 @@ void Application::OnAboutToBlock()
 void Application::OnStateChanged(Qt::ApplicationState state)
 {
     const bool away = state != Qt::ApplicationActive;
-    if (!away)
-        keys.AskForLocks();
     if (std::exchange(userIsAway_, away) && !away)
         userCameBack_ = true;
 }

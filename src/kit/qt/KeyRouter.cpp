@@ -8,12 +8,11 @@
 #include <QDialog>
 #include <QMenu>
 
-#include <cstdlib>
-
-#include <xcb/xcb.h>
-
 namespace jarv::qt {
 namespace {
+
+/// The lock keys whose state comes with every key event.
+constexpr std::pair<Key, quint32> LockMasks[] = {{Key::CapsLock, 0x02}, {Key::NumLock, 0x10}};
 
 void Set(std::set<Key>& keys, Key key, bool member)
 {
@@ -90,8 +89,10 @@ void KeyRouter::Track(const QKeyEvent& event, const KeyEvent& key)
     const bool isLock = key.key == Key::CapsLock || key.key == Key::NumLock || key.key == Key::ScrollLock;
     if (isLock && key.down && !key.repeat)
         SetToggled(key.key, !IsToggled(key.key));
-    if (!isLock && event.nativeScanCode() != 0)
-        TrackLocks(event.nativeModifiers());
+    for (const auto& [lock, mask] : LockMasks) {
+        if (!isLock && event.nativeScanCode() != 0)
+            SetToggled(lock, event.nativeModifiers() & mask);
+    }
 }
 
 void KeyRouter::SetToggled(Key lock, bool on)
@@ -101,26 +102,6 @@ void KeyRouter::SetToggled(Key lock, bool on)
     Set(toggled_, lock, on);
     if (onToggled)
         onToggled();
-}
-
-void KeyRouter::TrackLocks(quint32 nativeModifiers)
-{
-    SetToggled(Key::CapsLock, nativeModifiers & XCB_MOD_MASK_LOCK);
-    SetToggled(Key::NumLock, nativeModifiers & XCB_MOD_MASK_2);
-}
-
-/// Qt tells of the locks only with a key event, so this goes to the X server, where there is one.
-void KeyRouter::AskForLocks()
-{
-    const auto* x11 = App().nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* server = x11 ? x11->connection() : nullptr;
-    if (!server)
-        return;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
-    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> state(
-        xcb_query_pointer_reply(server, xcb_query_pointer(server, root), nullptr), std::free);
-    if (state)
-        TrackLocks(state->mask);
 }
 
 bool KeyRouter::RouteInFrame(const KeyEvent& key)

@@ -19,8 +19,6 @@ public:
 
     /// The keyboard went to another window, and the releases of the keys that are down may go with it.
     void ForgetKeysDown() { down_.clear(); }
-    /// The lock keys may have been pressed while another program had the keyboard.
-    void AskForLocks();
     bool IsDown(Key key) const { return down_.contains(key); }
     bool IsToggled(Key key) const { return toggled_.contains(key); }
 
@@ -29,7 +27,6 @@ public:
 private:
     void Track(const QKeyEvent& event, const KeyEvent& key);
     void SetToggled(Key lock, bool on);
-    void TrackLocks(quint32 nativeModifiers);
     bool RouteInFrame(const KeyEvent& key);
     bool RouteInDialog(QKeyEvent& event, const KeyEvent& key);
 
