@@ -61,11 +61,6 @@ void KitButton::SetText(std::string_view text)
     ImplOf(*this).As<QAbstractButton>()->setText(qt::ToQt(text));
 }
 
-void KitButton::MakeDefault()
-{
-    ImplOf(*this).As<QPushButton>()->setDefault(true);
-}
-
 void KitButton::OnClick(std::function<void()> handler)
 {
     ControlImpl& impl = ImplOf(*this);
@@ -110,13 +105,6 @@ void KitEdit::SetText(std::string_view text)
         line->setText(impl.Characters(text));
     else
         impl.As<QPlainTextEdit>()->setPlainText(impl.Characters(text));
-}
-
-std::optional<int> KitEdit::GetNumber() const
-{
-    bool isNumber = false;
-    const int number = qt::ToQt(GetText()).toInt(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
 }
 
 void KitEdit::SetNumber(int number)

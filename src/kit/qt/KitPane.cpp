@@ -131,9 +131,4 @@ void KitPane::ShowCaret(bool shown)
     Self(*this).surface->ShowCaret(shown);
 }
 
-Point KitPane::MousePosition() const
-{
-    return qt::FromQt(Self(*this).surface->MousePosition());
-}
-
 } // namespace jarv

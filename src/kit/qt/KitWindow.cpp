@@ -112,13 +112,6 @@ void KitWindow::SetFocus()
     qt::App().MoveKeyboardTo(*widget.window());
 }
 
-bool KitWindow::HasFocus() const
-{
-    const QWidget* top = impl_->widget->window();
-    const QWidget* active = QApplication::activeWindow();
-    return (!active || active == top) && impl_->widget->isAncestorOf(top->focusWidget());
-}
-
 Rect KitWindow::Bounds() const
 {
     return qt::FromQt(QRect(impl_->widget->pos(), impl_->widget->size()));

@@ -18,6 +18,14 @@ MouseButton ButtonOf(Qt::MouseButtons buttons)
     return buttons & Qt::MiddleButton ? MouseButton::Middle : MouseButton::None;
 }
 
+MouseEvent MouseEventOf(const QMouseEvent& event)
+{
+    return {.position = FromQt(event.position().toPoint()),
+            .button = ButtonOf(event.type() == QEvent::MouseMove ? event.buttons() : event.button()),
+            .modifiers = FromQt(event.modifiers()),
+            .doubleClick = event.type() == QEvent::MouseButtonDblClick};
+}
+
 } // namespace
 
 Surface::Surface(QWidget* parent) : QWidget(parent)
@@ -56,11 +64,6 @@ void Surface::ShowCaret(bool shown)
         RestartBlinking();
 }
 
-QPoint Surface::MousePosition() const
-{
-    return mouse_ ? *mouse_ : mapFromGlobal(QCursor::pos());
-}
-
 void Surface::paintEvent(QPaintEvent* event)
 {
     ReportSize();
@@ -81,24 +84,23 @@ void Surface::mousePressEvent(QMouseEvent* event)
     if (focusPolicy() != Qt::NoFocus)
         setFocus(Qt::MouseFocusReason);
     if (pane_)
-        pane_->OnButtonDown(Track(*event));
+        pane_->OnButtonDown(MouseEventOf(*event));
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event)
 {
     if (pane_)
-        pane_->OnButtonUp(Track(*event));
+        pane_->OnButtonUp(MouseEventOf(*event));
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event)
 {
     if (pane_)
-        pane_->OnMouseMove(Track(*event));
+        pane_->OnMouseMove(MouseEventOf(*event));
 }
 
 void Surface::leaveEvent(QEvent*)
 {
-    mouse_.reset();
     if (pane_)
         pane_->OnMouseLeave();
 }
@@ -152,15 +154,6 @@ void Surface::ReportFocus(const QFocusEvent& event)
     RestartBlinking();
     if (pane_ && event.reason() != Qt::PopupFocusReason)
         pane_->OnFocus(event.gotFocus());
-}
-
-MouseEvent Surface::Track(const QMouseEvent& event)
-{
-    mouse_ = event.position().toPoint();
-    return {.position = FromQt(*mouse_),
-            .button = ButtonOf(event.type() == QEvent::MouseMove ? event.buttons() : event.button()),
-            .modifiers = FromQt(event.modifiers()),
-            .doubleClick = event.type() == QEvent::MouseButtonDblClick};
 }
 
 void Surface::Type(std::string_view text, Modifiers modifiers)

@@ -5,7 +5,6 @@
 #include <QBasicTimer>
 #include <QWidget>
 
-#include <optional>
 
 namespace jarv::qt {
 
@@ -21,7 +20,6 @@ public:
     void Scroll(const QRect& area, QPoint distance);
     void SetCaret(const QRect& bounds);
     void ShowCaret(bool shown);
-    QPoint MousePosition() const;
 
 private:
     void paintEvent(QPaintEvent* event) override;
@@ -41,13 +39,11 @@ private:
 
     void ReportSize();
     void ReportFocus(const QFocusEvent& event);
-    MouseEvent Track(const QMouseEvent& event);
     void Type(std::string_view text, Modifiers modifiers);
     void RestartBlinking();
 
     WindowPointer<KitPane> pane_;
     QSize reportedSize_;
-    std::optional<QPoint> mouse_;
     QPoint wheelRest_;
     QRect caret_;
     QBasicTimer blink_;

@@ -22,8 +22,6 @@ public:
 
     /// In the order of their creation.
     std::vector<KitMdiChild*> Children() const;
-    /// Those that are shown, from the front to the back.
-    const std::vector<KitMdiChild*>& Stacking() const { return stacking_; }
     KitMdiChild* Active() const { return active_; }
 
     void Show(KitMdiChild& child, ShowMode mode);
@@ -44,6 +42,7 @@ private:
 
     std::function<void()> changed_;
     std::vector<std::unique_ptr<KitMdiChild>> children_;
+    /// Those that are shown, from the front to the back.
     std::vector<KitMdiChild*> stacking_;
     KitMdiChild* active_ = nullptr;
     bool showing_ = false;

@@ -45,7 +45,6 @@ public:
     KitButton(KitResourceDialog& dialog, int id);
 
     void SetText(std::string_view text);
-    void MakeDefault();
     void OnClick(std::function<void()> handler);
 };
 
@@ -66,8 +65,6 @@ public:
 
     std::string GetText() const;
     void SetText(std::string_view text);
-    /// Nothing when the field holds no number that fits an int.
-    std::optional<int> GetNumber() const;
     void SetNumber(int number);
 
     void LimitText(int characters);

@@ -44,8 +44,6 @@ public:
     void SetCaret(const Rect& bounds);
     void ShowCaret(bool shown);
 
-    Point MousePosition() const;
-
     /// Must cover every pixel that needs painting: nothing is erased beforehand.
     virtual void OnPaint(KitCanvas& canvas) = 0;
     virtual void OnSize(Size) {}

@@ -24,7 +24,6 @@ public:
     void SetEnabled(bool enabled);
     bool IsEnabled() const;
     void SetFocus();
-    bool HasFocus() const;
 
     /// In the parent's coordinates. A top-level window has the corner of its border and the size of what is
     /// inside that, and is kept on the screen.

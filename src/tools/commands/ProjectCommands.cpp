@@ -3,6 +3,7 @@
 #include "editor/CommandContext.h"
 #include "editor/CommandTable.h"
 #include "editor/EditorFrame.h"
+#include "editor/commands/SignalCommands.h"
 #include "tools/compile/ProjectManager.h"
 #include "tools/output/OutputWindow.h"
 #include "tools/output/OutputWindows.h"
@@ -55,12 +56,6 @@ bool ProjectOutputView(ProjectManager& project, CommandContext& context)
 bool ProjectOutputCopy(OutputWindows& windows, CommandContext&)
 {
     windows.Project().CopyToClipboard();
-    return true;
-}
-
-bool NotYetImplemented(CommandContext&)
-{
-    Refuse("Not yet implemented!");
     return true;
 }
 
