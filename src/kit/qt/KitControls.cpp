@@ -61,6 +61,11 @@ void KitButton::SetText(std::string_view text)
     ImplOf(*this).As<QAbstractButton>()->setText(qt::ToQt(text));
 }
 
+void KitButton::MakeDefault()
+{
+    ImplOf(*this).As<QPushButton>()->setDefault(true);
+}
+
 void KitButton::OnClick(std::function<void()> handler)
 {
     ControlImpl& impl = ImplOf(*this);

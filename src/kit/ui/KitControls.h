@@ -45,6 +45,7 @@ public:
     KitButton(KitResourceDialog& dialog, int id);
 
     void SetText(std::string_view text);
+    void MakeDefault();
     void OnClick(std::function<void()> handler);
 };
 

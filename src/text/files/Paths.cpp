@@ -159,9 +159,9 @@ std::optional<std::string> FindAlongPath(std::string_view name)
 
 DirectoryGuard::DirectoryGuard(const std::string& path)
 {
-    std::string current = CurrentDirectory();
+    const std::string current = CurrentDirectory();
     if (!path.empty() && ChangeDirectory(path))
-        previousDirectory_ = current.empty() ? path : std::move(current);
+        previousDirectory_ = current.empty() ? path : current;
 }
 
 DirectoryGuard::~DirectoryGuard()
