@@ -5,7 +5,6 @@
 #include <QBasicTimer>
 #include <QWidget>
 
-
 namespace jarv::qt {
 
 /// The client area of a pane: turns Qt's events into the pane's, and draws the caret over its painting.
