@@ -16,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto Patience = 20s;
+constexpr auto TimeToLeave = 2s;
 constexpr auto PollInterval = 15ms;
 
 std::string Quoted(std::string_view text)
@@ -50,6 +51,13 @@ Process::~Process()
     if (ExitStatus())
         return;
     kill(id_, SIGTERM);
+    // The X server and the window manager catch that signal, and a test must end even if they ignore it.
+    for (auto waited = 0ms; waited < TimeToLeave; waited += PollInterval) {
+        if (ExitStatus())
+            return;
+        std::this_thread::sleep_for(PollInterval);
+    }
+    kill(id_, SIGKILL);
     waitpid(id_, nullptr, 0);
 }
 
