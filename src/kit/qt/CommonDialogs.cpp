@@ -4,9 +4,14 @@
 #include "kit/qt/Font.h"
 #include "kit/qt/Modal.h"
 
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
+
+#include <cstdlib>
+#include <limits>
+#include <tuple>
 
 namespace jarv {
 namespace {
@@ -32,6 +37,28 @@ BoxStyle Describe(MessageStyle style)
         break;
     }
     return {Box::Information, Box::Ok, Box::Ok, Answer::Ok};
+}
+
+// The dialog lists only the families that Qt takes for fixed pitch. Where the font in use is not among them,
+// it falls back to the first listed family in whatever style; this picks that family's style nearest to the
+// one in use.
+QFont ListedFont(const QFontDialog& dialog, QFont shown)
+{
+    const QString family = dialog.currentFont().family();
+    if (family.compare(shown.family(), Qt::CaseInsensitive) == 0)
+        return shown;
+    QString nearest;
+    int distance = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont candidate = QFontDatabase::font(family, style, shown.pointSize());
+        const int slant = candidate.italic() != shown.italic() ? 10000 : 0;
+        const int gap = slant + std::abs(candidate.weight() - shown.weight());
+        if (gap < distance)
+            std::tie(nearest, distance) = std::tuple(style, gap);
+    }
+    shown.setFamily(family);
+    shown.setStyleName(nearest);
+    return shown;
 }
 
 } // namespace
@@ -63,6 +90,7 @@ std::optional<FontDescription> RunFontDialog(KitWindow& owner, const FontDescrip
     shown.setStyleName(QFontInfo(shown).styleName());
     shown.setPointSize(std::max(1, qRound(shown.pixelSize() * 72.0 / dialog.logicalDpiY())));
     dialog.setCurrentFont(shown);
+    dialog.setCurrentFont(ListedFont(dialog, shown));
     if (!qt::RunModal(dialog))
         return std::nullopt;
 
