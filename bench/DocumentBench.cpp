@@ -1,5 +1,7 @@
+#include "editor/EditorFrame.h"
 #include "editor/view/EditorPane.h"
 #include "support/Editor.h"
+#include "support/PaintCounter.h"
 #include "text/services/Options.h"
 #include "text/store/Document.h"
 
@@ -75,6 +77,21 @@ void Load(benchmark::State& state)
     state.counters["edited_MB"] = AllocatedMegabytes() - before;
 }
 
+/// Through the frame, with the progress on the status line. "paints" counts the windows repainted.
+void OpenInTheFrame(benchmark::State& state)
+{
+    Editor editor;
+    const std::string path = editor.sandbox.Write("large.c", Source(LargeFile));
+    editor.Frame();
+    editor.user.Settle();
+    const PaintCounter paints;
+    for ([[maybe_unused]] auto pass : state) {
+        editor.Frame().OpenDocument(path);
+        editor.user.Settle();
+    }
+    state.counters["paints"] = paints.Count();
+}
+
 void SaveFloor(benchmark::State& state)
 {
     const LargeSource source;
@@ -125,8 +142,10 @@ void OnAllLines(benchmark::State& state, CommandId command, Timed timed)
     editor.Run(CommandId::MarkSelectAll);
     if (timed == Timed::Undo)
         editor.Run(command);
+    const PaintCounter paints;
     for ([[maybe_unused]] auto pass : state)
         editor.Run(timed == Timed::Undo ? CommandId::Undo : command);
+    state.counters["paints"] = paints.Count();
 }
 
 /// The end of the mark follows the cursor all the while.
@@ -136,8 +155,10 @@ void WhileMarking(benchmark::State& state, CommandId command)
     editor.Open("source.c", Source(static_cast<int>(state.range(0))));
     editor.Run(CommandId::MarkBlockSet);
     editor.Run(CommandId::MoveDocumentEnd);
+    const PaintCounter paints;
     for ([[maybe_unused]] auto pass : state)
         editor.Run(command);
+    state.counters["paints"] = paints.Count();
     if (!editor.Doc().IsModified())
         state.SkipWithError("nothing was changed");
 }
@@ -156,6 +177,7 @@ void TwoSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(LoadFloor)->Apply(OnePass);
 BENCHMARK(Load)->Apply(OnePass);
+BENCHMARK(OpenInTheFrame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveFloor)->Apply(OnePass);
 BENCHMARK(Save)->Apply(OnePass);
 BENCHMARK(EditInTheMiddle)->Arg(200)->Arg(LargeFile)->Iterations(200)->Unit(benchmark::kMillisecond);

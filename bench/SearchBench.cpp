@@ -1,5 +1,6 @@
 #include "editor/search/SearchEngine.h"
 #include "support/Editor.h"
+#include "support/PaintCounter.h"
 #include "text/store/Document.h"
 
 #include <benchmark/benchmark.h>
@@ -65,7 +66,7 @@ BENCHMARK_CAPTURE(SearchInVain, Regex, "\\<[a-z_]+\\[[0-9]+\\] *(<<|>>)=", {.reg
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
-/// With a match in each line, and up to the end of the repaint.
+/// With a match in each line, and up to the end of the repaint. "paints" counts the windows repainted.
 void ReplaceAll(benchmark::State& state, const char* text, SearchOptions options)
 {
     const auto lines = static_cast<int>(state.range(0));
@@ -76,11 +77,13 @@ void ReplaceAll(benchmark::State& state, const char* text, SearchOptions options
     engine.SetReplaceText("the_\\");
     engine.options = options;
     engine.options.replaceAll = true;
+    const PaintCounter paints;
     for ([[maybe_unused]] auto pass : state) {
         if (engine.ReplaceMatch(editor.Pane()) != lines)
             state.SkipWithError("not one match in each line");
         editor.user.Settle();
     }
+    state.counters["paints"] = benchmark::Counter(paints.Count(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(ReplaceAll, Word, "counter", {})
     ->Arg(100'000)
