@@ -45,6 +45,11 @@ struct Frame : KitMdiFrame {
 
     void OnCommand(int id) override { events.push_back("command " + std::to_string(id)); }
     void OnMenuHelp(int id) override { events.push_back("help " + std::to_string(id)); }
+    bool OnClose() override
+    {
+        events.push_back("close");
+        return false;
+    }
 
     std::vector<std::string> events;
 };
@@ -90,6 +95,9 @@ TEST_F(KitFrame, ChildrenOpenedBeforeTheFrameIsShownKeepTheirOrderModeAndFocus)
     user.Press("Ctrl+F4 Ctrl+F4");
     EXPECT_EQ(frame.Title(), "Frame");
     EXPECT_EQ(frame.ActiveChild(), nullptr);
+
+    user.Press("Alt+F4");
+    EXPECT_THAT(frame.events, ElementsAre("close"));
 }
 
 TEST_F(KitFrame, OnlyAClickOrTheProgramChangesTheActiveChild)

@@ -74,6 +74,11 @@ bool FrameWindow::HandleSystemKey(const KeyEvent& key)
 {
     if (key.key == FunctionKey(10) && key.modifiers == Modifiers::None)
         return OpenMenu(menuBar()->actions().value(0));
+    // Where the window manager leaves Alt+F4 to the window, it still closes the frame.
+    if (key.key == FunctionKey(4) && key.modifiers == Modifiers::Alt) {
+        close();
+        return true;
+    }
     // With Shift, a menu can still be reached when the keymap has taken its letter.
     const bool isMnemonic =
         key.modifiers == Modifiers::Alt || key.modifiers == (Modifiers::Alt | Modifiers::Shift);
