@@ -216,6 +216,17 @@ TEST_F(ToolManagerTest, AStartThatFailsSaysWhyAndRunsNothing)
     EXPECT_FALSE(FileExists("x"));
 }
 
+TEST_F(ToolManagerTest, ACommandThatCannotBeStartedSaysSoInTheOutput)
+{
+    RunRecordToEnd(ToolRecord::ForCommandLine("echo first; no-such-program -v"));
+    EXPECT_THAT(
+        Output(),
+        ElementsAre("first", "The command 'echo first; no-such-program -v' could not be started.", "", _));
+
+    RunRecordToEnd({.program = "no-such-program", .arguments = "-v"});
+    EXPECT_THAT(Output(), ElementsAre("The command 'no-such-program -v' could not be started.", "", _));
+}
+
 TEST_F(ToolManagerTest, AsksForArgumentsAndSavesFirst)
 {
     Open("a.txt", "");
