@@ -58,7 +58,7 @@ std::vector<std::string> Paginator::NextPage()
             break;
         page.push_back(text.substr(0, columns_));
         if (folded)
-            page.push_back(text.substr(columns_));
+            page.push_back(text.substr(columns_, columns_));
     }
     return page;
 }

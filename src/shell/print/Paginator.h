@@ -16,7 +16,7 @@ public:
     Paginator(const Document& document, const PrintChoice& choice, Size pageCells);
 
     bool AtEnd() const { return next_ >= end_; }
-    /// A line too long for its row is folded once.
+    /// A line too long for its row is folded once; what does not fit in the second row is left out.
     std::vector<std::string> NextPage();
 
 private:

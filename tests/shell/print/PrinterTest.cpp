@@ -90,6 +90,10 @@ TEST_F(Printing, AFoldedLineKeepsBothRowsOnOnePage)
     const std::vector<Page> pages = Print();
     ASSERT_THAT(pages, ElementsAre(LinesFromTo(1, rows - 1), testing::SizeIs(2)));
     EXPECT_EQ(pages[1][0] + pages[1][1], longLine);
+
+    const std::string row(pages[1][0].size(), 'y');
+    Open("b.txt", row + row + "cut\n");
+    EXPECT_THAT(Print(), ElementsAre(ElementsAre(row, row)));
 }
 
 TEST_F(Printing, TheFilterMakesTabsSingleBlanks)
