@@ -47,5 +47,24 @@ TEST(MessageBox, EscapeGivesTheSafeAnswer)
     }
 }
 
+TEST(MessageBox, KeepsTheLinesOfItsTextWholeAndBreaksOnlyALongOne)
+{
+    User user;
+    std::string line;
+    for (int word = 0; word < 20; ++word)
+        line += "word ";
+    const auto rowsOf = [&](const std::string& text) {
+        int rows = 0;
+        user.ExpectDialog("Lines", [&](DialogDriver& box) {
+            rows = box.TextRows();
+            user.Press("Escape");
+        });
+        RunMessageBox(nullptr, text, "Lines", MessageStyle::Error);
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(line + "\nand one more."), 2);
+    EXPECT_GT(rowsOf(line + line), 2);
+}
+
 } // namespace
 } // namespace jarv::test

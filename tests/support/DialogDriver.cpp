@@ -87,6 +87,18 @@ std::string DialogDriver::TextOf(int id) const
     return combo ? combo->currentText().toStdString() : "";
 }
 
+int DialogDriver::TextRows() const
+{
+    const auto* label =
+        impl_->dialog ? impl_->dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+    EXPECT_TRUE(label) << "the dialog is not a message box";
+    if (!label)
+        return 0;
+    const QFontMetrics metrics(label->font());
+    const QRect room(0, 0, label->contentsRect().width(), QWIDGETSIZE_MAX);
+    return metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() / metrics.lineSpacing();
+}
+
 bool DialogDriver::IsChecked(int id) const
 {
     const auto* button = Find<QAbstractButton>(*impl_, id);

@@ -29,6 +29,8 @@ public:
     bool IsEnabled(int id) const;
     std::vector<std::string> Items(int id) const;
     std::optional<int> Selection(int id) const;
+    /// The rows in which a message box shows its text.
+    int TextRows() const;
     int FocusedControl() const;
 
     void Focus(int id);

@@ -7,8 +7,11 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <tuple>
@@ -61,6 +64,22 @@ QFont ListedFont(const QFontDialog& dialog, QFont shown)
     return shown;
 }
 
+/// A text that is broken into lines of its own keeps them whole, as far as the toolkit lets a box grow before
+/// it breaks words apart.
+void KeepLinesWhole(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !box.text().contains(u'\n'))
+        return;
+    const int screen = box.screen()->availableGeometry().width();
+    const int widestBox = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : box.text().split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    label->setMinimumWidth(std::min(widest + 1, widestBox - 100));
+}
+
 } // namespace
 
 Answer RunMessageBox(KitWindow* owner, std::string_view text, std::string_view caption, MessageStyle style)
@@ -70,6 +89,7 @@ Answer RunMessageBox(KitWindow* owner, std::string_view text, std::string_view c
                     qt::DialogParent(owner));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(described.enter);
+    KeepLinesWhole(box);
     qt::RunModal(box);
 
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
