@@ -245,6 +245,7 @@ TEST_F(CompilerTest, TheOptionsEditTheCommandsAndSurviveARestart)
         dialog.Click(id::Debug);
         dialog.Click(DialogButton::Ok);
         EXPECT_THAT(StatusLine(), HasSubstr("cannot be used when running the compiler in debug mode"));
+        EXPECT_TRUE(dialog.IsChecked(id::Maximized));
         dialog.Click(id::Normal);
         dialog.Click(DialogButton::Ok);
     });

@@ -115,6 +115,7 @@ bool BatchOptionsDialog::StoreSettings()
     if (!settings_.debug || !unseen)
         return true;
     settings_.display = RunDisplay::Maximized;
+    display_.Set(settings_.display);
     Report(Text::DisplayModeNotForDebug, ReportKind::HeldError);
     return false;
 }
