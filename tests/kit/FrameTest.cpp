@@ -1,5 +1,6 @@
 #include "kit/ui/KitApplication.h"
 #include "kit/ui/KitCanvas.h"
+#include "kit/ui/KitControls.h"
 #include "kit/ui/KitDialog.h"
 #include "kit/ui/KitMdi.h"
 #include "kit/ui/KitMenu.h"
@@ -123,6 +124,26 @@ TEST_F(KitFrame, OnlyAClickOrTheProgramChangesTheActiveChild)
     EXPECT_EQ(frame.ActiveChild(), &a);
     EXPECT_EQ(a.pane.typed, "13");
     EXPECT_EQ(b.pane.typed, "2");
+}
+
+TEST_F(KitFrame, TabReachesTheRadioButtonThatIsOn)
+{
+    using namespace layout;
+    frame.Show(ShowMode::Normal);
+    KitResourceDialog dialog(
+        frame,
+        {1, "Dialog", Stack({Edit(5, 10), RadioButton(6, "&One"), RadioButton(7, "&Two"), Edit(8, 10)})});
+    KitRadioButton{dialog, 7}.SetChecked(true);
+    user.ExpectDialog("Dialog", [&](DialogDriver& driver) {
+        std::vector<int> reached;
+        for (int step = 0; step < 3; ++step) {
+            reached.push_back(driver.FocusedControl());
+            user.Press("Tab");
+        }
+        EXPECT_THAT(reached, ElementsAre(5, 7, 8));
+        user.Press("Escape");
+    });
+    dialog.RunModal();
 }
 
 TEST_F(KitFrame, ASizeFromALargerScreenShrinksToFit)

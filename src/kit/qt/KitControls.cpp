@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace jarv {
 namespace {
@@ -30,6 +31,18 @@ void KeepWithin(QPlainTextEdit& area, int characters)
     QTextCursor cursor = area.textCursor();
     cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
     cursor.removeSelectedText();
+}
+
+/// Tab enters a group of radio buttons at the one that is on, as Qt arranges once the user has been there.
+void MakeTabStop(const QAbstractButton& on)
+{
+    for (auto* button : on.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->autoExclusive())
+            continue;
+        const int policy = button->focusPolicy();
+        button->setFocusPolicy(
+            Qt::FocusPolicy(button == &on ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    }
 }
 
 } // namespace
@@ -88,6 +101,8 @@ void KitCheckBox::SetChecked(bool checked)
     button.setAutoExclusive(exclusive && checked);
     button.setChecked(checked);
     button.setAutoExclusive(exclusive);
+    if (exclusive && checked)
+        MakeTabStop(button);
 }
 
 KitEdit::KitEdit(KitResourceDialog& dialog, int id, TextEncoding encoding)
