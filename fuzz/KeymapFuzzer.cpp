@@ -12,11 +12,14 @@ void CheckPrefixes(std::string_view text)
 {
     Put(TheOptions->Directory(ProgramDirectory::Configuration) + "prefix.dat", text);
     const PrefixKeyTable prefixes = PrefixKeyTable::Load();
+    constexpr KeyStroke probe{Key::F1};
     KeyBindingMap keymap;
     for (const PrefixKeyTable::Entry& entry : prefixes.Entries()) {
         prefixes.PrefixText(entry.stroke);
-        Require(keymap.BindKey(entry.stroke, {{Key::F1}, CommandId::HelpIndex}) ||
-                    entry.stroke == KeyStroke{Key::F1},
+        // Once the probe leads a table of its own, it can no longer be bound without a prefix.
+        const bool probeTaken =
+            entry.stroke == probe || (entry.stroke == NoPrefix && keymap.IsPrefixKey(probe));
+        Require(keymap.BindKey(entry.stroke, {probe, CommandId::HelpIndex}) || probeTaken,
                 "a keymap has room for every prefix that is offered");
     }
 }
