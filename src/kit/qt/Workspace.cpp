@@ -60,11 +60,11 @@ void Workspace::Adopt(std::unique_ptr<KitMdiChild> child)
 void Workspace::Destroy(KitMdiChild& child)
 {
     std::erase(stacking_, &child);
+    QMdiSubWindow& window = SubWindow(child);
+    // Handing on the active place may still resize the window; it must not speak of its size any more.
+    ExpireWindowsIn(window);
     if (active_ == &child)
         ChangeActive(stacking_.empty() ? nullptr : stacking_.front());
-
-    QMdiSubWindow& window = SubWindow(child);
-    ExpireWindowsIn(window);
     window.hide();
     removeSubWindow(&window);
 
@@ -180,7 +180,8 @@ void Workspace::ChangeActive(KitMdiChild* child)
 {
     KitMdiChild* previous = std::exchange(active_, child);
     if (previous && previous != child) {
-        previous->OnMdiActivate(false);
+        if (previous->Native().IsAlive())
+            previous->OnMdiActivate(false);
         if (Unmaximize(previous) && child)
             SetMode(SubWindow(*child), ShowMode::Maximized);
     }

@@ -97,5 +97,16 @@ TEST_F(DocumentWindows, SaveAsBringsTheProfileOfTheNewExtensionOrChangesNothing)
     EXPECT_FALSE(hasKeywords());
 }
 
+TEST_F(DocumentWindows, ClosingTheLastDocumentEmptiesTheStatusBar)
+{
+    Open("a.txt", "one\ntwo\n");
+    user.Press("Down");
+    ASSERT_EQ(Window().CurrentShowMode(), ShowMode::Maximized);
+
+    Run(CommandId::FileClose);
+    user.Settle();
+    EXPECT_EQ(Field(StatusPanel::Field::Position), "");
+}
+
 } // namespace
 } // namespace jarv::test
