@@ -49,6 +49,21 @@ TEST_F(FileAssociations, TakesOnlyTheTypesThatNobodyHas)
     EXPECT_EQ(std::pair(StatusOf(entry), StatusOf(list)), before);
 }
 
+TEST_F(FileAssociations, OpensASourceFileWithTheProgram)
+{
+    const std::string program = sandbox.Write("bin/Jarv", "#!/bin/sh\necho \"$@\" >\"$0.args\"\n");
+    const std::string source = sandbox.Write("main.c", "int main(void) { return 0; }\n");
+    RegisterFileAssociations(program);
+    EXPECT_THAT(sandbox.Read(entry), testing::HasSubstr("\nExec=" + program + " %f\n"));
+
+    // The desktop's own MIME database tells what a source file is.
+    const std::string open =
+        "chmod +x " + program + " && env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION DISPLAY=:0 " +
+        "XDG_DATA_DIRS=$XDG_DATA_DIRS:/usr/share xdg-open " + source + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(open.c_str()), 0);
+    EXPECT_EQ(sandbox.Read("bin/Jarv.args"), source + '\n');
+}
+
 TEST_F(FileAssociations, QuotesTheProgramPath)
 {
     RegisterFileAssociations("/a b/100%/$\"x\"\n/Jarv");

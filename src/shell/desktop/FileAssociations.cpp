@@ -75,15 +75,23 @@ std::string QuoteForExec(std::string_view path)
     return quoted + '"';
 }
 
-std::string DesktopEntry(std::string_view programFile)
+/// A path that needs no quotes is written bare: xdg-open splits the line at blanks and takes no quotes off.
+std::string ExecLine(std::string_view programFile)
 {
+    if (programFile.find_first_of(" \t\n\"'\\><~|&;$*?#()`%") == std::string_view::npos)
+        return std::string(programFile);
     // xdg-mime passes over an entry whose first word is quoted, and env would take a path with '=' for a
     // setting.
     const std::string launcher = programFile.find('=') == std::string_view::npos ? "env " : "";
+    return launcher + QuoteForExec(programFile);
+}
+
+std::string DesktopEntry(std::string_view programFile)
+{
     std::string entry =
         "[Desktop Entry]\nType=Application\nName=Brenmoor Jarv\nIcon=accessories-text-editor\n"
         "Categories=Development;TextEditor;\n";
-    entry += "Exec=" + launcher + QuoteForExec(programFile) + " %f\nMimeType=";
+    entry += "Exec=" + ExecLine(programFile) + " %f\nMimeType=";
     for (const std::string_view type : SourceTypes)
         entry += std::string(type) + ';';
     return entry + '\n';
