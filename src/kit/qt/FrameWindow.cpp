@@ -9,6 +9,9 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include <algorithm>
+#include <utility>
+
 namespace jarv::qt {
 namespace {
 
@@ -96,6 +99,8 @@ bool FrameWindow::event(QEvent* event)
         UpdateTitle();
     } else if (event->type() == QEvent::WindowActivate && mode == ShowMode::Normal) {
         border_ = geometry().topLeft() - pos();
+        if (!std::exchange(placed_, true))
+            KeepInSight();
     } else if (event->type() == QEvent::WindowStateChange && std::exchange(reportedMode_, mode) != mode &&
                frame_) {
         frame_->OnShowModeChanged(mode);
@@ -128,6 +133,18 @@ void FrameWindow::dropEvent(QDropEvent* event)
 void FrameWindow::UpdateTitle()
 {
     setWindowTitle(ToQt(Title()));
+}
+
+/// Only once it is shown does the window manager's border have a size, and a remembered place that was in
+/// sight without it may put the status bar below the screen.
+void FrameWindow::KeepInSight()
+{
+    const QRect room = screen()->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (room.contains(outer))
+        return;
+    move(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+         std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
 }
 
 bool FrameWindow::OpenMenu(QAction* title)

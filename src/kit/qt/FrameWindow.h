@@ -33,6 +33,7 @@ private:
     void dropEvent(QDropEvent* event) override;
 
     void UpdateTitle();
+    void KeepInSight();
     bool OpenMenu(QAction* title);
     QAction* MenuWithMnemonic(Key key) const;
     bool HandleChildKey(const KeyEvent& key, KitMdiChild& child);
@@ -43,6 +44,7 @@ private:
     std::array<QBoxLayout*, 4> sides_{};
     ShowMode reportedMode_ = ShowMode::Normal;
     QPoint border_;
+    bool placed_ = false;
 };
 
 } // namespace jarv::qt
