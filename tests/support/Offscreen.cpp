@@ -39,7 +39,9 @@ void DropPlatformChatter(QtMsgType, const QMessageLogContext&, const QString& me
 
 const char* PrepareOffscreen()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A benchmark may have given the platform a screen of its own.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qInstallMessageHandler(DropPlatformChatter);
     return "Jarv";
