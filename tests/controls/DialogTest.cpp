@@ -87,6 +87,18 @@ TEST_F(Dialogs, HistoryOverwritesItsThreeSlotsInTurn)
     EXPECT_EQ(sandbox.Read(history), "\1\3\3ABC\0\3def\0\3ghi\0"s);
 }
 
+TEST_F(Dialogs, AnAltKeyThatIsNoMnemonicTypesNothing)
+{
+    SampleDialog dialog(frame);
+    user.ExpectDialog("Sample", [&](DialogDriver&) {
+        user.Type("a");
+        user.Press("Alt+X Alt+Shift+Y");
+        user.Type("b\n");
+    });
+    EXPECT_TRUE(dialog.RunModal());
+    EXPECT_EQ(dialog.combo.GetEditText(), "ab");
+}
+
 TEST_F(Dialogs, ADamagedHistoryGivesTheEntriesThatAreWhole)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {

@@ -48,6 +48,15 @@ bool AskForMenuHelp(QMenu& menu)
     return true;
 }
 
+/// A character typed with Alt, and no Ctrl as AltGr brings on some desktops. Qt would type it into a field
+/// when it is no mnemonic.
+bool IsAltCharacter(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return held & Qt::AltModifier && !(held & (Qt::ControlModifier | Qt::MetaModifier)) &&
+           !event.text().isEmpty() && event.text().front().isPrint();
+}
+
 /// F1 in a menu, or in a dialog of the desktop's.
 bool AskForHelp(const KeyEvent& key)
 {
@@ -123,6 +132,9 @@ bool KeyRouter::RouteInFrame(const KeyEvent& key)
 /// Qt announces each press to find out whether it is a shortcut, so that is the moment to come first.
 bool KeyRouter::RouteInDialog(QKeyEvent& event, const KeyEvent& key)
 {
+    // By now a mnemonic would have taken the key: without one, it does nothing.
+    if (event.type() == QEvent::KeyPress)
+        return IsAltCharacter(event) && !QApplication::activePopupWidget();
     if (event.type() != QEvent::ShortcutOverride || key.key == Key::None)
         return false;
     const bool used = (!QApplication::activePopupWidget() && OfferToFocusedWindows(key)) || AskForHelp(key);
