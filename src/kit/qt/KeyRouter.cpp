@@ -48,8 +48,8 @@ bool AskForMenuHelp(QMenu& menu)
     return true;
 }
 
-/// A character typed with Alt, and no Ctrl as AltGr brings on some desktops. Qt would type it into a field
-/// when it is no mnemonic.
+/// A character typed with Alt held, which Qt would type into a field when it is no mnemonic. With Ctrl as
+/// well it is AltGr on some desktops, and types.
 bool IsAltCharacter(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers held = event.modifiers();
