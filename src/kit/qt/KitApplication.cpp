@@ -5,9 +5,6 @@
 #include <clocale>
 #include <optional>
 #include <string>
-#include <thread>
-
-#include <dlfcn.h>
 
 #ifdef JARV_SANITIZE
 /// These libraries keep some memory to the end without a pointer to it that LeakSanitizer can see.
@@ -18,24 +15,12 @@ extern "C" const char* __lsan_default_suppressions()
 #endif
 
 namespace jarv {
-namespace {
-
-/// Qt reads the font configuration at the first text it measures, which takes as long as connecting to the
-/// display. Fontconfig, which Qt has loaded, can do it meanwhile on a thread of its own.
-std::jthread ReadFontConfiguration()
-{
-    const auto initialize = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit"));
-    return initialize ? std::jthread(initialize) : std::jthread();
-}
-
-} // namespace
 
 KitApplication* TheApplication = nullptr;
 
 struct KitApplication::Impl {
     explicit Impl(const char* programName) : name(programName) {}
 
-    std::jthread fontConfiguration = ReadFontConfiguration();
     std::string name;
     int argc = 1;
     char* argv[2] = {name.data(), nullptr};
