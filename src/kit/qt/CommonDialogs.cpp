@@ -42,9 +42,9 @@ BoxStyle Describe(MessageStyle style)
     return {Box::Information, Box::Ok, Box::Ok, Answer::Ok};
 }
 
-// The dialog lists only the families that Qt takes for fixed pitch. Where the font in use is not among them,
-// it falls back to the first listed family in whatever style; this picks that family's style nearest to the
-// one in use.
+/// The dialog lists only the families that Qt takes for fixed pitch. Where the font in use is not among them,
+/// it falls back to the first listed family in whatever style; this picks that family's style nearest to the
+/// one in use.
 QFont ListedFont(const QFontDialog& dialog, QFont shown)
 {
     const QString family = dialog.currentFont().family();
