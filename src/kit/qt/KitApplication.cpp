@@ -1,6 +1,7 @@
 #include "kit/ui/KitApplication.h"
 
 #include "kit/qt/Application.h"
+#include "kit/qt/FontConfiguration.h"
 
 #include <clocale>
 #include <optional>
@@ -33,7 +34,11 @@ KitApplication::KitApplication(const char* programName) : impl_(std::make_unique
     constexpr const char* NoGlib = "QT_NO_GLIB";
     const bool wasSet = qEnvironmentVariableIsSet(NoGlib);
     qputenv(NoGlib, "1");
-    impl_->application.emplace(impl_->argc, impl_->argv);
+    {
+        // The environment stays as it is until this thread has ended.
+        const std::jthread fonts = qt::LoadFontConfiguration();
+        impl_->application.emplace(impl_->argc, impl_->argv);
+    }
     if (!wasSet)
         qunsetenv(NoGlib);
 
