@@ -132,7 +132,11 @@ TEST_F(EditingSession, AltGrAndDeadKeysTypeTheirCharacters)
     const Process editor(Jarv({"a.txt"}));
     ASSERT_TRUE(WaitForTitle("a.txt"));
 
-    Press("at bracketleft backslash odiaeresis dead_acute e z ctrl+s");
+    // Qt composes a dead key as soon as it reads it, but learns of the focus only when it delivers the
+    // activation that came before. The plain keys and their save go first, so that the activation is through.
+    Press("at bracketleft backslash odiaeresis ctrl+s");
+    ASSERT_TRUE(WaitForFile("a.txt", "@[\\\xF6\n"));
+    Press("dead_acute e z ctrl+s");
     EXPECT_TRUE(WaitForFile("a.txt", "@[\\\xF6\xE9z\n"));
 }
 
