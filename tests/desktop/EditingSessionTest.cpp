@@ -140,6 +140,23 @@ TEST_F(EditingSession, AltGrAndDeadKeysTypeTheirCharacters)
     EXPECT_TRUE(WaitForFile("a.txt", "@[\\\xF6\xE9z\n"));
 }
 
+TEST_F(EditingSession, ACharacterFromADeadKeyKeepsItsPlaceAmongKeysTypedWhileTheEditorWasBusy)
+{
+    ASSERT_EQ(Shell("setxkbmap de 2>&1"), "");
+    sandbox.Write("a.txt", "\n");
+    Process editor(Jarv({"a.txt"}));
+    ASSERT_TRUE(WaitForTitle("a.txt"));
+    Press("x ctrl+s");
+    ASSERT_TRUE(WaitForFile("a.txt", "x\n"));
+
+    editor.Suspend();
+    Press("at dead_acute e z dead_circumflex a b");
+    editor.Resume();
+    Press("ctrl+s");
+    EXPECT_TRUE(WaitForFile("a.txt", "x@\xE9z\xE2"
+                                     "b\n"));
+}
+
 TEST_F(EditingSession, TextPassesToAndFromAnotherProgram)
 {
     sandbox.Write("a.txt", "caf\xE9\ntwo\n");

@@ -68,6 +68,16 @@ std::optional<int> Process::ExitStatus()
     return status_;
 }
 
+void Process::Suspend()
+{
+    kill(id_, SIGSTOP);
+}
+
+void Process::Resume()
+{
+    kill(id_, SIGCONT);
+}
+
 void DesktopTest::SetUp()
 {
     // The server picks a free display itself, so that tests can run side by side.

@@ -22,6 +22,9 @@ public:
 
     /// Nothing while it runs; 128 and the number of the signal when one ended it.
     std::optional<int> ExitStatus();
+    /// Stops it and lets it go on, as if it were busy meanwhile.
+    void Suspend();
+    void Resume();
 
 private:
     int id_;

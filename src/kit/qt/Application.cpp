@@ -122,6 +122,8 @@ void Application::RunIdle()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    if (composedInput.Hold(*receiver, *event))
+        return true;
     if (typeAhead.IsCollecting() && typeAhead.Hold(*receiver, *event))
         return true;
 
@@ -148,9 +150,13 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 void Application::OnAboutToBlock()
 {
-    if (typeAhead.Replay())
+    if (typeAhead.Replay()) {
         eventDispatcher()->wakeUp();
-    else if (running && thread()->loopLevel() == 1 && !IsPumping())
+        return;
+    }
+    // After the held keys: they were typed before any composed character that still waits.
+    composedInput.Release();
+    if (running && thread()->loopLevel() == 1 && !IsPumping())
         RunIdle();
 }
 

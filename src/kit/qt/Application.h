@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/qt/ComposedInput.h"
 #include "kit/qt/KeyRouter.h"
 #include "kit/qt/RepaintPacer.h"
 #include "kit/qt/TypeAhead.h"
@@ -44,6 +45,7 @@ public:
     KitMdiFrame* mainWindow = nullptr;
     std::function<void()> idleHandler;
     KeyRouter keys;
+    ComposedInput composedInput;
     TypeAhead typeAhead;
     RepaintPacer repaints;
     bool running = false;
