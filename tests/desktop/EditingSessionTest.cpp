@@ -140,21 +140,27 @@ TEST_F(EditingSession, AltGrAndDeadKeysTypeTheirCharacters)
     EXPECT_TRUE(WaitForFile("a.txt", "@[\\\xF6\xE9z\n"));
 }
 
-TEST_F(EditingSession, ACharacterFromADeadKeyKeepsItsPlaceAmongKeysTypedWhileTheEditorWasBusy)
+TEST_F(EditingSession, CharactersFromDeadKeysKeepTheirPlaceAmongKeysTypedWhileTheEditorWasBusy)
 {
     ASSERT_EQ(Shell("setxkbmap de 2>&1"), "");
-    sandbox.Write("a.txt", "\n");
+    sandbox.Write("a.txt", "z\xE9\n");
     Process editor(Jarv({"a.txt"}));
     ASSERT_TRUE(WaitForTitle("a.txt"));
     Press("x ctrl+s");
-    ASSERT_TRUE(WaitForFile("a.txt", "x\n"));
+    ASSERT_TRUE(WaitForFile("a.txt", "xz\xE9\n"));
 
     editor.Suspend();
-    Press("at dead_acute e z dead_circumflex a b");
+    Press("at dead_acute e dead_circumflex a b ctrl+s");
     editor.Resume();
-    Press("ctrl+s");
-    EXPECT_TRUE(WaitForFile("a.txt", "x@\xE9z\xE2"
-                                     "b\n"));
+    ASSERT_TRUE(WaitForFile("a.txt", "x@\xE9\xE2"
+                                     "bz\xE9\n"));
+
+    // Into the dialog that a key before them opens, as the keys after them go.
+    editor.Suspend();
+    Press("ctrl+f dead_acute e Return Escape q ctrl+s");
+    editor.Resume();
+    EXPECT_TRUE(WaitForFile("a.txt", "x@\xE9\xE2"
+                                     "bzq\n"));
 }
 
 TEST_F(EditingSession, TextPassesToAndFromAnotherProgram)

@@ -1,6 +1,6 @@
 #include "kit/qt/ComposedInput.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -81,8 +81,13 @@ void ComposedInput::DeliverFirst()
 {
     const Waiting first = std::move(waiting_.front());
     waiting_.pop_front();
-    if (first.receiver)
-        QCoreApplication::sendEvent(first.receiver, first.event.get());
+    SendToFocus(*first.event, first.meantFor);
+}
+
+void SendToFocus(QEvent& event, QObject* meantFor)
+{
+    if (QObject* target = QGuiApplication::focusObject() ? QGuiApplication::focusObject() : meantFor)
+        QCoreApplication::sendEvent(target, &event);
 }
 
 } // namespace jarv::qt

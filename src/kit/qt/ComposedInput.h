@@ -13,8 +13,9 @@ namespace jarv::qt {
 
 /// Qt hands over a character composed from a dead key at once, as it reads the key that completes it, but the
 /// plain keys read with it only after it has read them all. When the program was busy while they were typed,
-/// that would put the composed character ahead of the keys typed before it. This keeps it back until they
-/// have passed, by the X server's times of the keys.
+/// that would put the composed character ahead of the keys typed before it, and into the window that had the
+/// keyboard before they moved it. This keeps it back until they have passed, by the X server's times of the
+/// keys.
 class ComposedInput : public QAbstractNativeEventFilter {
 public:
     ComposedInput();
@@ -31,7 +32,7 @@ public:
 private:
     struct Waiting {
         std::uint32_t typed;
-        QPointer<QObject> receiver;
+        QPointer<QObject> meantFor;
         std::unique_ptr<QEvent> event;
     };
 
@@ -42,5 +43,9 @@ private:
     std::optional<std::uint32_t> keyBeingRead_;
     std::deque<Waiting> waiting_;
 };
+
+/// Gives a character from the input method to what has the keyboard by then, as a key that waited goes; to
+/// the object it was meant for where nothing has.
+void SendToFocus(QEvent& event, QObject* meantFor);
 
 } // namespace jarv::qt

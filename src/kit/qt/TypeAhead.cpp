@@ -1,6 +1,7 @@
 #include "kit/qt/TypeAhead.h"
 
 #include "kit/qt/Application.h"
+#include "kit/qt/ComposedInput.h"
 #include "kit/qt/Keys.h"
 
 #include <QGuiApplication>
@@ -56,6 +57,10 @@ bool TypeAhead::Hold(QObject& receiver, QEvent& event)
         return true;
     }
     case QEvent::InputMethod:
+        Hold([meantFor = QPointer(&receiver), copy = std::shared_ptr<QEvent>(event.clone())] {
+            SendToFocus(*copy, meantFor);
+        });
+        return true;
     case QEvent::MouseButtonRelease:
         Hold([target = QPointer(&receiver), copy = std::shared_ptr<QEvent>(event.clone())] {
             if (target)
