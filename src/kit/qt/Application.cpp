@@ -1,5 +1,6 @@
 #include "kit/qt/Application.h"
 
+#include "kit/qt/Keys.h"
 #include "kit/qt/Style.h"
 #include "kit/qt/Window.h"
 #include "kit/ui/KitMdi.h"
@@ -32,12 +33,6 @@ void PassKeyboardToModalDialog(const QWindow* focused)
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog && focused && focused->isAncestorOf(dialog->windowHandle()))
         dialog->activateWindow();
-}
-
-bool IsKeyEvent(const QEvent& event)
-{
-    const QEvent::Type type = event.type();
-    return type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
 
 } // namespace

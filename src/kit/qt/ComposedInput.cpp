@@ -1,5 +1,7 @@
 #include "kit/qt/ComposedInput.h"
 
+#include "kit/qt/Keys.h"
+
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -49,13 +51,12 @@ bool ComposedInput::nativeEventFilter(const QByteArray& eventType, void* message
 
 bool ComposedInput::Hold(QObject& receiver, QEvent& event)
 {
-    const QEvent::Type type = event.type();
-    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    if (IsKeyEvent(event)) {
         keyBeingRead_.reset();
         ReleaseTypedBefore(static_cast<std::uint32_t>(static_cast<QKeyEvent&>(event).timestamp()));
         return false;
     }
-    if (type != QEvent::InputMethod || !keyBeingRead_ ||
+    if (event.type() != QEvent::InputMethod || !keyBeingRead_ ||
         static_cast<QInputMethodEvent&>(event).commitString().isEmpty())
         return false;
 
@@ -86,7 +87,10 @@ void ComposedInput::DeliverFirst()
 
 void SendToFocus(QEvent& event, QObject* meantFor)
 {
-    if (QObject* target = QGuiApplication::focusObject() ? QGuiApplication::focusObject() : meantFor)
+    QObject* target = QGuiApplication::focusObject();
+    if (!target)
+        target = meantFor;
+    if (target)
         QCoreApplication::sendEvent(target, &event);
 }
 

@@ -163,6 +163,12 @@ KeyEvent FromQt(const QKeyEvent& event)
             .repeat = event.isAutoRepeat()};
 }
 
+bool IsKeyEvent(const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    return type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+}
+
 std::string TypedText(const QKeyEvent& event)
 {
     if (IsDesktopChord(event) || event.key() == Qt::Key_Delete)
