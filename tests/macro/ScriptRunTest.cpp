@@ -71,7 +71,11 @@ TEST_F(ScriptRunTest, BuiltInsAndCommandsWorkOnTheDocument)
         {R"(set_line_pos(1); set_column_pos(2); char c;
             put_string("%d %d %d %d %c", get_line_count(n), get_line_pos(l), get_column_pos(x), get_char(c), c);)",
          "one\ntw2 1 2 111 oo\n"},
-        {"put_number(set_column_pos(2) + get_char() + get_line_count(a, b)); put_char(0);", "on2e\ntwo\n"},
+        {R"(set_line_pos(1); set_column_pos(1);
+            put_string("%d %d %d %d", get_line_count(), get_line_pos(), get_column_pos(), get_char());)",
+         "one\nt2 1 1 119wo\n"},
+        {"put_number(set_column_pos(2) + get_char(a, b) + a + get_line_count(a, b)); put_char(0);",
+         "on206e\ntwo\n"},
         {"put_number(LineDelete(x++)); put_number(x); MoveLineEnd(); put_char('.');", "-10two.\n"},
         {R"(set_find_text("tw"); set_replace_text("zo"); ReplaceNext();)", "one\nzoo\n"},
         {R"(for (i = 0; i < 2; i++) { put_string("$FileBase:$Line "); MoveLineDown(); MoveLineHome(); })",
@@ -79,14 +83,15 @@ TEST_F(ScriptRunTest, BuiltInsAndCommandsWorkOnTheDocument)
         {R"(get_line_count(n); for (i = 0; i < n; i++) { set_line_pos(i); set_column_pos(0); put_number(i); })",
          "0one\n1two\n"},
         {"read_file(\"" + extra + "\");", "more\none\ntwo\n"},
-        {R"(string s = "s.jm"; put_number(locate_file("none")); locate_file(s); put_string(s);)",
-         "0" + sandbox.ProgramPath("jScript/s.jm") + "one\ntwo\n"},
+        {R"(string s = "s.jm"; put_number(locate_file("none")); put_number(locate_file(s, 0)); put_string(s);)",
+         "01" + sandbox.ProgramPath("jScript/s.jm") + "one\ntwo\n"},
     };
     for (const auto& [body, text] : cases) {
         Open("a.txt", "one\ntwo\n");
         RunScript(body);
         EXPECT_EQ(DocumentText(), text) << body;
         EXPECT_EQ(WindowTitles().size(), 1u) << body;
+        EXPECT_THAT(Output(), IsEmpty()) << body;
         Doc().DiscardChanges();
         Run(CommandId::FileClose);
     }
@@ -149,8 +154,10 @@ TEST_F(ScriptRunTest, AReadOnlyDocumentIsNotChanged)
 TEST_F(ScriptRunTest, TheFirstMessageHoldsTheStatusLine)
 {
     Open("a.txt", "");
-    RunScript(R"(message("%d files", 3); message("later");)");
+    Document& document = Doc();
+    RunScript(R"(message("%d files", 3); message("later"); put_number(message() + message(""));)");
     EXPECT_EQ(StatusLine(), "3 files");
+    EXPECT_EQ(document.LineAt(LineNumber{0}).Text(), "2");
 }
 
 TEST_F(ScriptRunTest, UserInput)

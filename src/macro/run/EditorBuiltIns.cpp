@@ -35,10 +35,13 @@ ScriptInt OnWritableDocument(const BuiltInCall& call)
 
 // Reading and moving.
 
-/// The number goes both into the one argument and back as the result.
+/// The number is the result, however many arguments there are, and goes into the first one.
 ScriptInt GiveNumber(const BuiltInCall& call, int number)
 {
-    return call.arguments.Count() == 1 ? call.arguments[0].value = Wrapped(number) : 0;
+    const ScriptInt result = Wrapped(number);
+    if (call.arguments.Count() > 0)
+        call.arguments[0].value = result;
+    return result;
 }
 
 ScriptInt GetChar(const BuiltInCall& call, Document& document)
@@ -143,7 +146,7 @@ void WarnNotFound(const BuiltInCall& call, const std::string& name)
 
 ScriptInt LocateFileBuiltIn(const BuiltInCall& call)
 {
-    if (call.arguments.Count() != 1 || !call.arguments.IsText(0))
+    if (!call.arguments.IsText(0))
         return 0;
     const auto path = LocateFile(call.arguments[0].TextAsWritten(), {});
     if (path)
@@ -204,10 +207,9 @@ ScriptInt SetReplaceText(const BuiltInCall& call)
 
 ScriptInt Message(const BuiltInCall& call, Document&)
 {
-    const auto text = Formatted(call, "message");
-    if (text)
+    if (const auto text = Formatted(call, "message"))
         Report(*text, ReportKind::HeldError);
-    return text.has_value();
+    return 1;
 }
 
 /// The command goes on as written: its $-variables are filled in, safely, when the program is started.
