@@ -78,6 +78,8 @@ TEST_F(ScriptRunTest, BuiltInsAndCommandsWorkOnTheDocument)
          "on206e\ntwo\n"},
         {"put_number(LineDelete(x++)); put_number(x); MoveLineEnd(); put_char('.');", "-10two.\n"},
         {R"(set_find_text("tw"); set_replace_text("zo"); ReplaceNext();)", "one\nzoo\n"},
+        {R"(put_string("%d%d", set_find_text(""), set_replace_text("")); set_find_text("tw"); ReplaceNext();)",
+         "00one\no\n"},
         {R"(for (i = 0; i < 2; i++) { put_string("$FileBase:$Line "); MoveLineDown(); MoveLineHome(); })",
          "a:1 one\na:2 two\n"},
         {R"(get_line_count(n); for (i = 0; i < n; i++) { set_line_pos(i); set_column_pos(0); put_number(i); })",

@@ -75,17 +75,19 @@ SearchEngine::~SearchEngine()
         TheIniFile->WriteInt(Section, key, options.*option);
 }
 
-void SearchEngine::SetFindText(std::string_view text, Continuing continuing)
+bool SearchEngine::SetFindText(std::string_view text, Continuing continuing)
 {
     text = text.substr(0, LongestText);
     if (trail_ && text != findText_ && (continuing == Continuing::No || trail_->replaced))
         trail_.reset();
     findText_ = text;
+    return !text.empty();
 }
 
-void SearchEngine::SetReplaceText(std::string_view text)
+bool SearchEngine::SetReplaceText(std::string_view text)
 {
     replaceText_ = text.substr(0, LongestText);
+    return !text.empty();
 }
 
 bool SearchEngine::FindMatch(EditorPane& pane)

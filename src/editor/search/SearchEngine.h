@@ -28,12 +28,13 @@ public:
     SearchEngine(const SearchEngine&) = delete;
     SearchEngine& operator=(const SearchEngine&) = delete;
 
-    /// As typed. In both texts "\t" stands for a tab and "\\" for a backslash.
+    /// As typed. In both texts "\t" stands for a tab and "\\" for a backslash. An empty text is taken, and
+    /// answered with false.
     const std::string& FindText() const { return findText_; }
-    void SetFindText(std::string_view text, Continuing continuing = Continuing::No);
+    bool SetFindText(std::string_view text, Continuing continuing = Continuing::No);
     /// Any other backslash stands for the text that was matched.
     const std::string& ReplaceText() const { return replaceText_; }
-    void SetReplaceText(std::string_view text);
+    bool SetReplaceText(std::string_view text);
 
     /// Shows and marks the next match, with the cursor at its start.
     bool FindMatch(EditorPane& pane);

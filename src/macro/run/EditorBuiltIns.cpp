@@ -191,18 +191,12 @@ ScriptInt SetFileName(const BuiltInCall& call, Document& document)
 
 ScriptInt SetFindText(const BuiltInCall& call)
 {
-    if (!call.Takes(1))
-        return 0;
-    call.editor.search.SetFindText(call.arguments[0].ValueText());
-    return 1;
+    return call.Takes(1) && call.editor.search.SetFindText(call.arguments[0].ValueText());
 }
 
 ScriptInt SetReplaceText(const BuiltInCall& call)
 {
-    if (!call.Takes(1))
-        return 0;
-    call.editor.search.SetReplaceText(call.arguments[0].ValueText());
-    return 1;
+    return call.Takes(1) && call.editor.search.SetReplaceText(call.arguments[0].ValueText());
 }
 
 ScriptInt Message(const BuiltInCall& call, Document&)
