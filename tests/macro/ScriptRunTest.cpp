@@ -169,7 +169,8 @@ TEST_F(ScriptRunTest, UserInput)
     Prepare(R"(string s = "old";
                put_string("%d %s|", user_input("Name?", s), s);
                put_string("%d %s %d|", user_input("Name?", s), s, 0 + s);
-               put_string("%d %s %d", user_input("", s, "Count?", n), s, n);)");
+               put_string("%d %s %d|", user_input("", s, "Count?", n), s, n);
+               char c = 'Q'; user_input("$FileBase?", s); user_input("$FileBase?", s, c, n);)");
     user.ExpectDialog("User Input", [](DialogDriver& dialog) {
         EXPECT_EQ(dialog.TextOf(Prompt), "Name?");
         dialog.Fill(UserInputControl::Answer, "dropped");
@@ -181,8 +182,18 @@ TEST_F(ScriptRunTest, UserInput)
         EXPECT_EQ(dialog.FocusedControl(), SecondAnswer);
         user.Type("7 up\n");
     });
+    user.ExpectDialog("User Input", [](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.TextOf(Prompt), "$FileBase?");
+        dialog.Click(DialogButton::Cancel);
+    });
+    user.ExpectDialog("User Input", [](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.TextOf(Prompt), "a?");
+        EXPECT_EQ(dialog.TextOf(SecondPrompt), "Q");
+        EXPECT_TRUE(dialog.IsEnabled(SecondAnswer));
+        dialog.Click(DialogButton::Cancel);
+    });
     Execute();
-    EXPECT_EQ(DocumentText(), "0 old|1 42 42|1  7\n");
+    EXPECT_EQ(DocumentText(), "0 old|1 42 42|1  7|\n");
 }
 
 TEST_F(ScriptRunTest, SpawnPassesVariablesAsLiteralText)

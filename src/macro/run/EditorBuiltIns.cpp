@@ -237,9 +237,9 @@ ScriptInt UserInput(const BuiltInCall& call)
     if (arguments.Count() != 2 && !call.Takes(4))
         return 0;
 
-    std::vector<std::string> prompts;
-    for (int i = 0; i < arguments.Count(); i += 2)
-        prompts.push_back(arguments[i].TextAsWritten());
+    const std::vector<std::string> prompts =
+        arguments.Count() == 2 ? std::vector{arguments[0].TextAsWritten()}
+                               : std::vector{arguments[0].ValueText(), arguments[2].ValueText()};
     UserInputDialog dialog(call.editor.frame.Window(), prompts);
     if (!dialog.RunModal())
         return 0;
