@@ -3,6 +3,7 @@
 #include "controls/bars/StatusPanel.h"
 #include "editor/CommandContext.h"
 #include "editor/view/DocumentWindow.h"
+#include "kit/qt/Menu.h"
 #include "kit/system/LocalSocket.h"
 #include "shell/desktop/DdeServer.h"
 #include "shell/frame/MainFrame.h"
@@ -100,9 +101,14 @@ bool Editor::Run(CommandId id)
 std::vector<std::string> Editor::MenuItems(MenuName menu)
 {
     OnInitMenuPopup(static_cast<MainFrame&>(Frame()), menu);
+    const KitMenu& popup = Frame().Menu(menu);
+    const QMenu& shown = popup.Native().menu;
     std::vector<std::string> items;
-    for (const MenuItem& item : Frame().Menu(menu).Items())
-        items.push_back(Describe(item));
+    for (int index = 0; const MenuItem& item : popup.Items()) {
+        // The menu may leave out what takes no room, such as a separator at its end.
+        if (!shown.actionGeometry(shown.actions().at(index++)).isEmpty())
+            items.push_back(Describe(item));
+    }
     return items;
 }
 

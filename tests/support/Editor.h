@@ -44,8 +44,8 @@ public:
 
     /// Runs a command as a key would.
     bool Run(CommandId id);
-    /// Opens a menu and gives its items without mnemonics: "-" a separator, "(Save)" grayed, "*Toolbar"
-    /// checked. A key hint follows after a tab.
+    /// Opens a menu and gives the items that it shows, without mnemonics: "-" a separator, "(Save)" grayed,
+    /// "*Toolbar" checked. A key hint follows after a tab.
     std::vector<std::string> MenuItems(MenuName menu);
 
     /// The active document, each line ended by '\n'.

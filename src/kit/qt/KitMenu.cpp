@@ -50,6 +50,8 @@ KitMenu::KitMenu(const std::vector<MenuItem>& items) : impl_(std::make_unique<Im
 {
     SetItems(items);
     QMenu* menu = &impl_->menu;
+    // Where the separators stand is the program's to say, as with the ticks: one at the end can be meant.
+    menu->setSeparatorsCollapsible(false);
     QObject::connect(menu, &QMenu::aboutToShow, [impl = impl_.get()] {
         if (impl->onOpening)
             impl->onOpening();
