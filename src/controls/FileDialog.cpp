@@ -43,8 +43,12 @@ std::optional<std::string> First(const std::vector<std::string>& paths)
 
 } // namespace
 
-FileDialog::FileDialog(KitWindow& owner, std::string_view title, std::string_view filters)
-    : owner_(owner), title_(title), directory_(CurrentDirectory())
+FileDialog::FileDialog(KitWindow& owner, std::string_view title, std::string_view filters,
+                       std::optional<HelpNumber> helpNumber)
+    : owner_(owner),
+      title_(title),
+      helpNumber_(helpNumber ? static_cast<int>(*helpNumber) : 0),
+      directory_(CurrentDirectory())
 {
     SetFilters(filters, {}, true);
 }
@@ -74,7 +78,8 @@ std::vector<std::string> FileDialog::Run(FileRequest::Kind kind, std::string_vie
                                                .proposedName = saving ? std::string(proposedName) : pattern_,
                                                .filters = filters_,
                                                .mustExist = TheOptions->FileMustExist,
-                                               .readOnly = TheOptions->FileReadOnly});
+                                               .readOnly = TheOptions->FileReadOnly,
+                                               .helpNumber = helpNumber_});
     FileDialogIsRunning = false;
     if (!choice)
         return {};
@@ -86,8 +91,9 @@ std::vector<std::string> FileDialog::Run(FileRequest::Kind kind, std::string_vie
     return choice->paths;
 }
 
-OpenFileDialog::OpenFileDialog(KitWindow& owner, std::string_view title, std::string_view filters)
-    : FileDialog(owner, title, filters)
+OpenFileDialog::OpenFileDialog(KitWindow& owner, std::string_view title, std::string_view filters,
+                               std::optional<HelpNumber> helpNumber)
+    : FileDialog(owner, title, filters, helpNumber)
 {
 }
 
@@ -101,8 +107,9 @@ std::vector<std::string> OpenFileDialog::RunForSeveral()
     return FileDialog::Run(FileRequest::Kind::OpenSeveral);
 }
 
-SaveAsFileDialog::SaveAsFileDialog(KitWindow& owner, std::string_view title, std::string_view filters)
-    : FileDialog(owner, title, filters)
+SaveAsFileDialog::SaveAsFileDialog(KitWindow& owner, std::string_view title, std::string_view filters,
+                                   std::optional<HelpNumber> helpNumber)
+    : FileDialog(owner, title, filters, helpNumber)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/ui/CommonDialogs.h"
+#include "resources/HelpNumber.h"
 
 #include <optional>
 #include <string>
@@ -12,14 +13,16 @@ namespace jarv {
 /// What the Open and Save As dialogs share. Filters are written "description|pattern;pattern|…".
 ///
 /// A chosen file's directory becomes the current one, and the next run starts there. While one file dialog is
-/// on the screen, another gives nothing, as if cancelled.
+/// on the screen, another gives nothing, as if cancelled. F1 opens the topic of its help number, and without
+/// one the index.
 class FileDialog {
 public:
     /// The user's filters come first. Without any filter at all, the list stays as it was.
     void SetFilters(std::string_view defaultFilters, std::string_view userFilters, bool useDefaults);
 
 protected:
-    FileDialog(KitWindow& owner, std::string_view title, std::string_view filters);
+    FileDialog(KitWindow& owner, std::string_view title, std::string_view filters,
+               std::optional<HelpNumber> helpNumber);
     ~FileDialog() = default;
 
     /// Complete paths; none when cancelled.
@@ -28,6 +31,7 @@ protected:
 private:
     KitWindow& owner_;
     std::string title_;
+    int helpNumber_;
     std::string directory_;
     std::string pattern_;
     std::vector<FileFilter> filters_;
@@ -36,7 +40,8 @@ private:
 /// Its read-only box is the option `FileReadOnly`.
 class OpenFileDialog : public FileDialog {
 public:
-    OpenFileDialog(KitWindow& owner, std::string_view title, std::string_view filters = {});
+    OpenFileDialog(KitWindow& owner, std::string_view title, std::string_view filters = {},
+                   std::optional<HelpNumber> helpNumber = {});
 
     std::optional<std::string> Run();
     std::vector<std::string> RunForSeveral();
@@ -45,7 +50,8 @@ public:
 /// Always starts in the current directory, and asks before a file is replaced.
 class SaveAsFileDialog : public FileDialog {
 public:
-    SaveAsFileDialog(KitWindow& owner, std::string_view title, std::string_view filters = {});
+    SaveAsFileDialog(KitWindow& owner, std::string_view title, std::string_view filters = {},
+                     std::optional<HelpNumber> helpNumber = {});
 
     std::optional<std::string> Run(std::string_view proposedName = {});
 };

@@ -79,6 +79,32 @@ TEST_F(Help, F1OpensTheTopicOfAMenuItemOrOfAModalDialog)
     Run(CommandId::OptionsEditor);
 }
 
+TEST_F(Help, F1InAFileDialogOpensTheTopicOfItsNumberOrTheIndex)
+{
+    Open("a.txt", "");
+    Run(CommandId::MacroRecordToggle);
+    user.Type("a");
+    Run(CommandId::MacroRecordToggle);
+    const struct {
+        CommandId command;
+        std::string dialog;
+        std::string topic;
+    } cases[] = {
+        {CommandId::MacroLoad, "Load Macro", "Load Macro"},
+        {CommandId::MacroSave, "Save Macro", "Save Macro"},
+        {CommandId::ProjectOpen, "Open Project", "Open Project"},
+        {CommandId::FileOpen, "Open File", "Jarv Help"},
+    };
+    for (const auto& [command, dialog, topic] : cases) {
+        user.ExpectDialog(dialog, [&](DialogDriver&) {
+            user.Press("F1");
+            EXPECT_THAT(Shown("Jarv Help"), StartsWith(topic + "\n")) << dialog;
+            user.Press("Escape Escape");
+        });
+        Run(command);
+    }
+}
+
 TEST_F(Help, AMissingManualIsReported)
 {
     RemoveFile(sandbox.ProgramPath("Jarv.hlp"));

@@ -41,6 +41,7 @@ public:
     {
         setOptions(DontUseNativeDialog | HideNameFilterDetails | DontResolveSymlinks);
         setWindowTitle(qt::ToQt(request.title));
+        qt::SetHelpNumber(*this, request.helpNumber);
         setDirectory(qt::ToQt(request.directory));
         if (!request.filters.empty())
             setNameFilters(NameFilters(request.filters));

@@ -2,6 +2,7 @@
 
 #include "kit/qt/Application.h"
 #include "kit/qt/Keys.h"
+#include "kit/qt/Modal.h"
 #include "kit/qt/Window.h"
 #include "kit/ui/KitMdi.h"
 
@@ -64,9 +65,10 @@ bool AskForHelp(const KeyEvent& key)
         return false;
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         return AskForMenuHelp(*menu);
-    if (!qobject_cast<QDialog*>(QApplication::activeWindow()))
+    const auto* dialog = qobject_cast<QDialog*>(QApplication::activeWindow());
+    if (!dialog)
         return false;
-    App().mainWindow->Post([] { App().mainWindow->OnDialogHelp(0); });
+    App().mainWindow->Post([number = HelpNumberOf(*dialog)] { App().mainWindow->OnDialogHelp(number); });
     return true;
 }
 

@@ -13,6 +13,8 @@ namespace {
 /// Some desktops never give a new window the keyboard.
 constexpr int KeyboardPatience = 500;
 
+constexpr const char* HelpNumberProperty = "jarvHelpNumber";
+
 /// Keys that come meanwhile stay queued, and so find the window that they were meant for.
 void WaitForKeyboard(QWidget& window)
 {
@@ -80,6 +82,16 @@ bool RunModal(QDialog& dialog)
     if (busy)
         QApplication::restoreOverrideCursor();
     return dialog.result() == QDialog::Accepted;
+}
+
+void SetHelpNumber(QDialog& dialog, int number)
+{
+    dialog.setProperty(HelpNumberProperty, number);
+}
+
+int HelpNumberOf(const QWidget& window)
+{
+    return window.property(HelpNumberProperty).toInt();
 }
 
 } // namespace jarv::qt

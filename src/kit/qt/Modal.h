@@ -22,5 +22,9 @@ void ReturnKeyboard(const QDialog& dialog);
 /// Shows a dialog and waits for its end; true when it was accepted. The help window stays usable meanwhile.
 bool RunModal(QDialog& dialog);
 
+/// What F1 asks the frame for in a dialog that is not built from a layout: 0 unless it is given a number.
+void SetHelpNumber(QDialog& dialog, int number);
+int HelpNumberOf(const QWidget& window);
+
 } // namespace qt
 } // namespace jarv

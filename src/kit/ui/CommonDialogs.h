@@ -34,6 +34,7 @@ struct FileRequest {
     std::vector<FileFilter> filters;
     bool mustExist = false;
     bool readOnly = false; ///< The state in which the read-only box of an Open dialog starts.
+    int helpNumber = 0; ///< What F1 asks the frame for; 0, as in the desktop's other dialogs, for the index.
 };
 
 struct FileChoice {

@@ -66,14 +66,14 @@ std::optional<std::string> ChooseKeyMacroFile(KitWindow& owner, std::string_view
 {
     const DirectoryGuard macros(TheOptions->Directory(ProgramDirectory::Macros));
     Report(Text::SelectFileName, ReportKind::Information, "macro", purpose);
-    return OpenFileDialog(owner, "Load Macro", Filters).Run();
+    return OpenFileDialog(owner, "Load Macro", Filters, HelpNumber::LoadMacro).Run();
 }
 
 std::optional<std::string> ChooseNewKeyMacroFile(KitWindow& owner)
 {
     const DirectoryGuard macros(TheOptions->Directory(ProgramDirectory::Macros));
     Report(Text::SelectFileName, ReportKind::Information, "macro", "saved.");
-    return SaveAsFileDialog(owner, "Save Macro", Filters).Run();
+    return SaveAsFileDialog(owner, "Save Macro", Filters, HelpNumber::SaveMacro).Run();
 }
 
 } // namespace jarv

@@ -45,7 +45,7 @@ ProjectManager::~ProjectManager()
 void ProjectManager::Open(KitWindow& parent)
 {
     Report(Text::SelectFileName, ReportKind::Information, "project", "opened.");
-    const auto chosen = OpenFileDialog(parent, "Open Project", ProjectFilters).Run();
+    const auto chosen = OpenFileDialog(parent, "Open Project", ProjectFilters, HelpNumber::OpenProject).Run();
     open_ = chosen.has_value();
     path_ = chosen.value_or(path_);
 }
