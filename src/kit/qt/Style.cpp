@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 namespace jarv::qt {
 namespace {
@@ -59,6 +62,18 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_TitleBarMaxButton)
         return QIcon(new LateIcon(icon));
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                              const QWidget* widget) const
+{
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    // Some styles give a separator no room around its line, so that one at the end of a menu looks like its
+    // border.
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type == CT_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator)
+        result.setHeight(std::max(result.height(), option->fontMetrics.height() / 2));
+    return result;
 }
 
 } // namespace jarv::qt
