@@ -91,6 +91,8 @@ bool CommandContext::InsertFileAtCursor(const std::string& path, bool returnToLi
 
 bool CommandContext::ExecuteCommand(CommandId id)
 {
+    // Used up before the command runs, so that nothing that it types or plays meets the prefix.
+    keymap_->ClearPrefix();
     if (id != CommandId::MarkCUAStart && id != CommandId::MarkCUAEnd)
         ++commandCounter_;
 
@@ -103,7 +105,6 @@ bool CommandContext::ExecuteCommand(CommandId id)
         if (refresh_ && activePane_)
             activePane_->Refresh();
     }
-    keymap_->ClearPrefix();
     return done;
 }
 

@@ -1,11 +1,15 @@
 #include "controls/bars/StatusPanel.h"
+#include "editor/CommandContext.h"
 #include "editor/EditorFrame.h"
+#include "editor/keys/KeyBindingMap.h"
 #include "macro/keys/KeyMacroFile.h"
 #include "resources/Menus.h"
 #include "resources/dialogs/MacroDialogs.h"
 #include "support/EditorTest.h"
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 namespace jarv {
 namespace {
@@ -239,6 +243,26 @@ TEST_F(MacroMenuTest, EntriesAreReplacedUpdatedAndDeleted)
         user.Press("Delete");
     });
     EXPECT_THAT(Entries(), ElementsAre("-"));
+}
+
+TEST_F(MacroMenuTest, AMacroPlayedBehindAPrefixKeyIsPlayedWhole)
+{
+    Open("t.txt", "");
+    constexpr KeyStroke CtrlK{CharacterKey('K'), Modifiers::Ctrl};
+    for (const auto& [key, command] : {std::pair{'P', CommandId::MacroPlay},
+                                       {'R', CommandId::MacroRepeat},
+                                       {'1', CommandId::MacroExecute1}})
+        ASSERT_TRUE(Context().Keymap().BindKey(CtrlK, {{CharacterKey(key)}, command}));
+    const std::string file = WriteMacro("m.mac", {Typed('x'), Typed('y')});
+    Edit([&](DialogDriver& dialog) { Enter(dialog, "m", file); });
+
+    Record("A B");
+    user.TakeBells();
+    user.Press("Ctrl+K P");
+    user.ExpectDialog("Repeated Playback", [this](DialogDriver&) { user.Type("2\n"); });
+    user.Press("Ctrl+K R Ctrl+K 1");
+    EXPECT_EQ(DocumentText(), "ababababxy\n");
+    EXPECT_EQ(user.TakeBells(), 0);
 }
 
 TEST_F(MacroMenuTest, TheMenuHoldsFifteenAndADamagedFileKeepsWhatIsWhole)

@@ -1,4 +1,6 @@
+#include "editor/CommandContext.h"
 #include "editor/EditorFrame.h"
+#include "editor/keys/KeyBindingMap.h"
 #include "kit/system/FileSystem.h"
 #include "kit/ui/KitMdi.h"
 #include "resources/dialogs/MacroDialogs.h"
@@ -229,6 +231,19 @@ TEST_F(ScriptRunTest, AScriptStopsWhenTheProgramQuits)
     RunScript("FileExit(); yield(); FileNew();");
     EXPECT_TRUE(HasExited());
     EXPECT_THAT(WindowTitles(), IsEmpty());
+}
+
+TEST_F(ScriptRunTest, AScriptStartedBehindAPrefixKeyPlaysTheWholeMacro)
+{
+    Open("a.txt", "");
+    ASSERT_TRUE(Context().Keymap().BindKey({CharacterKey('K'), Modifiers::Ctrl},
+                                           {{CharacterKey('S')}, CommandId::MacroExecuteScript}));
+    user.Press("F7 A B F7");
+    user.TakeBells();
+    Prepare("MacroPlay();");
+    user.Press("Ctrl+K S");
+    EXPECT_EQ(DocumentText(), "abab\n");
+    EXPECT_EQ(user.TakeBells(), 0);
 }
 
 TEST_F(ScriptRunTest, TheDialogFindsItsScript)
