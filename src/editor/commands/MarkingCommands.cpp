@@ -88,6 +88,7 @@ bool MarkWord(Document& document)
 
 enum class MarkCorner { Start, End, Other };
 
+/// A move within the mark, which keeps it whatever the keymap says of moves.
 template <MarkCorner corner>
 void MarkCursor(Document& document)
 {
@@ -96,6 +97,7 @@ void MarkCursor(Document& document)
     const auto [start, stop] = document.Mark().Bounds();
     const bool toEnd =
         corner == MarkCorner::Other ? document.CursorPosition() == start : corner == MarkCorner::End;
+    const Document::BlockOperation keepMark{document};
     document.PlaceCursor(toEnd ? stop : start);
 }
 

@@ -41,16 +41,23 @@ TEST_F(MarkCommandsTest, Marking)
     RunEditCases(*this, cases);
 }
 
-TEST_F(MarkCommandsTest, CursorToTheMark)
+TEST_F(MarkCommandsTest, CursorToTheMarkKeepsIt)
 {
     const std::vector<EditCase> cases = {
-        {"\ta»b\n|c«d", {LastingMarks(), MarkCursorStart}, "\ta|»b\nc«d"},
-        {"a«b\n|\tc»d", {LastingMarks(), MarkCursorEnd}, "a«b\n\tc|»d"},
-        {"a«b\n|c»d", {LastingMarks(), MarkCursorToggle, MarkCursorToggle}, "a«b\nc|»d"},
-        {"a|bc", {LastingMarks(), MarkBlockSet, MoveLineRight, MarkCursorToggle}, "a«|b»c"},
+        {"\ta»b\n|c«d", {MarkCursorStart}, "\ta|»b\nc«d"},
+        {"a«b\n|\tc»d", {MarkCursorEnd}, "a«b\n\tc|»d"},
+        {"a«b\n|c»d", {MarkCursorToggle, MarkCursorToggle}, "a«b\nc|»d"},
+        {"‹ab|›c", {MarkCursorToggle}, "‹|ab›c"},
+        {"a|bc", {MarkBlockSet, MoveLineRight, MarkCursorToggle}, "a«|b»c"},
         {"a\nb|c", {MarkBlockSet, MarkCursorStart}, "a\nb«|»c"},
+        {"a«b\nc|»d", {MarkCursorToggle, MarkDelete}, "a|d"},
     };
     RunEditCases(*this, cases);
+
+    std::vector<EditCase> lasting = cases;
+    for (EditCase& row : lasting)
+        row.steps.insert(row.steps.begin(), LastingMarks());
+    RunEditCases(*this, lasting);
 }
 
 TEST_F(MarkCommandsTest, CutCopyAndDelete)
@@ -59,6 +66,7 @@ TEST_F(MarkCommandsTest, CutCopyAndDelete)
         {"a\n⟦b\nc|⟧\nde", {Keys("Ctrl+X")}, "a\nd|e", {}, "b\nc\n"},
         {"a«bc\nde\nf|»g", {MarkCut}, "a|g", {}, "bc\nde\nf"},
         {"a«b\n|»c", {MarkCut}, "a|c", {}, "b\n"},
+        {"a«b\nc|»d", {MarkCursorStart, MarkCut}, "a|d", {}, "b\nc"},
         {"a~«\nb|»c", {MarkCut}, "a |c", {}, "\nb"},
         {"a«b\nc~~|»\nd", {MarkCut}, "a|\nd", {}, "b\nc"},
         {"a‹b\nc\n¶|›", {MarkCut}, "a|", {}, "b\nc\n"},
