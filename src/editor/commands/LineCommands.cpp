@@ -3,6 +3,7 @@
 #include "controls/bars/StatusPanel.h"
 #include "editor/EditorFrame.h"
 #include "editor/commands/Handlers.h"
+#include "editor/commands/Reflow.h"
 #include "editor/commands/Typing.h"
 #include "editor/view/EditorPane.h"
 #include "text/services/Options.h"
@@ -10,8 +11,6 @@
 #include "text/store/Clipboard.h"
 #include "text/store/ClipboardTransfer.h"
 #include "text/store/Document.h"
-
-#include <utility>
 
 namespace jarv {
 namespace {
@@ -92,49 +91,18 @@ void LineCase(Document& document)
     line.Rewrite({CharIndex{0}, line.Line().End()}, WithCase(line.Text(), change));
 }
 
-void WrapOnce(Document& document)
-{
-    document.CurrentLine().CursorToEnd();
-    WrapAtMargin(document, ' ');
-}
-
 void LineWrap(Document& document)
 {
     const Position cursor = document.CursorPosition();
-    WrapOnce(document);
+    document.CurrentLine().CursorToEnd();
+    WrapAtMargin(document, ' ');
     document.PlaceCursor(cursor);
-}
-
-/// Wraps the current line, and then that many times joins the next line to what is left and wraps again.
-void Reflow(Document& document, int joins)
-{
-    CursorLine line = document.CurrentLine();
-    WrapOnce(document);
-    for (; joins > 0 && document.CurrentLineNumber() + 1 < document.VirtualLine(); --joins) {
-        line.CursorToEnd();
-        if (!line.Text().ends_with(' '))
-            line.InsertText(" ");
-        document.JoinLine();
-        WrapOnce(document);
-    }
-    WrapOnce(document);
 }
 
 void LineWrapMarkedArea(Document& document)
 {
-    if (!document.HasMark())
-        return;
-    const Position cursor = document.CursorPosition();
-    const LineRange lines = document.Mark().Lines();
-    const bool spareLastLine = document.Mark().IsStream() && cursor.column != 0;
-    document.ClearMark();
-    document.PlaceCursor(lines.first, CharIndex{0});
-
-    // In overwrite mode a wrap would only step down, and the joins would run on beyond the mark.
-    const bool insertMode = std::exchange(TheOptions->InsertMode, true);
-    Reflow(document, lines.last - lines.first - (spareLastLine ? 1 : 0));
-    TheOptions->InsertMode = insertMode;
-    document.PlaceCursor(cursor);
+    if (document.HasMark())
+        ReflowMarkedLines(document);
 }
 
 bool SetLineWrap(CommandContext& context, bool wrap)

@@ -63,12 +63,9 @@ struct ShiftArea {
 ShiftArea AreaToShift(const Document& document)
 {
     const TextMark& mark = document.Mark();
-    LineRange lines = MarkedLines(document);
     if (mark.kind == MarkKind::Columns || (mark.IsStream() && mark.IsOnOneLine()))
-        return {RealLinesOf(document, lines), mark.Bounds().start.column, true};
-    if (mark.IsStream() && document.CursorColumn() == 0)
-        lines.last = mark.Lines().last - 1;
-    return {RealLinesOf(document, lines), Column{0}, false};
+        return {RealLinesOf(document, MarkedLines(document)), mark.Bounds().start.column, true};
+    return {RealLinesOf(document, LinesWithMarkedText(document)), Column{0}, false};
 }
 
 /// Deletes one tab, or up to that many blanks, at the cursor.

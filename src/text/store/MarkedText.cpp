@@ -17,6 +17,16 @@ LineRange MarkedLines(const Document& document)
     return {first, std::max(std::min(last, limit), first - 1)};
 }
 
+LineRange LinesWithMarkedText(const Document& document)
+{
+    LineRange lines = MarkedLines(document);
+    const TextMark& mark = document.Mark();
+    const MarkBounds bounds = mark.Bounds();
+    if (mark.IsStream() && bounds.stop.column == 0 && lines.last == bounds.stop.line)
+        --lines.last;
+    return lines;
+}
+
 IndexRange MarkedRange(const TextMark& mark, LineNumber number, TextLine line)
 {
     if (mark.kind == MarkKind::Lines)

@@ -12,6 +12,8 @@ class Document;
 
 /// The marked lines that exist, which may be none. Part of the virtual line can be marked, but not the whole.
 LineRange MarkedLines(const Document& document);
+/// Without the last line of a stream that ends where that line starts: nothing of it is marked.
+LineRange LinesWithMarkedText(const Document& document);
 
 /// The characters of one of its lines that a mark covers. Only for a column mark, or a stream within one
 /// line, can they reach into virtual space.

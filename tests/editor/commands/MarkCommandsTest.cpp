@@ -137,6 +137,8 @@ TEST_F(MarkCommandsTest, ChangingTheMarkedText)
         {"⟦|a\n⟧b", {InsertModeReset, useTabs, MarkShiftRight}, "⟦|\ta\n⟧\tb"},
         {"⟦|  \ta\n\t\tb\n    c\n⟧d", {MarkShiftLeft}, "⟦|\ta\n\tb\n c\n⟧d"},
         {"‹a\nb\n|›c", {MarkShiftRight}, "‹   a\n   b\n|›c"},
+        {"a|»b\nc\n«d", {MarkShiftRight}, " |»  ab\n   c\n«d"},
+        {"|»ab\nc«d", {MarkShiftRight}, "|»   ab\n «  cd"},
         {"a|b\nc", {MarkLineSet, MarkShiftRight}, " ⟦⟧  a|b\nc"},
         {"a⌜|b\ncd⌟", {MarkShiftRight}, "a|  ⌜b\nc  d⌟"},
         {"|a  ⌜b\nc  d⌟\ne", {MarkShiftLeft}, "|a  ⌜b\nc  d⌟\ne"},
