@@ -49,6 +49,40 @@ TEST_F(FileAssociations, TakesOnlyTheTypesThatNobodyHas)
     EXPECT_EQ(std::pair(StatusOf(entry), StatusOf(list)), before);
 }
 
+TEST_F(FileAssociations, TakesWhatFileCallsASourceOnlyWhereItsTypesAreFree)
+{
+    constexpr std::string_view types[] = {"text/x-c++src", "text/x-csrc", "text/x-c++hdr",
+                                          "text/x-chdr",   "text/x-c++",  "text/x-c"};
+    const std::string all = "text/x-c++src text/x-csrc text/x-c++hdr text/x-chdr text/x-c++ text/x-c ";
+    const std::string mine = "[Default Applications]\ntext/x-csrc=JarvEditor.desktop\n";
+    const struct {
+        std::string mine, system, jarvs;
+    } cases[] = {
+        {mine + "text/x-c++src=JarvEditor.desktop;\ntext/x-chdr=JarvEditor.desktop\n"
+                "text/x-c++hdr=JarvEditor.desktop\n",
+         "", all},
+        {"[Default Applications]\ntext/x-c=other.desktop\n", "", "text/x-c++src text/x-c++hdr text/x-c++ "},
+        {"[Default Applications]\ntext/x-chdr=other.desktop;JarvEditor.desktop;\n", "",
+         "text/x-c++src text/x-csrc text/x-c++hdr text/x-c++ "},
+        {"", "[Default Applications]\ntext/x-c++=other.desktop\n", "text/x-csrc text/x-chdr text/x-c "},
+        {mine, "[Default Applications]\ntext/x-csrc=other.desktop\n", all},
+    };
+    for (const auto& [before, system, jarvs] : cases) {
+        SCOPED_TRACE(before + system);
+        sandbox.Write(list, before);
+        sandbox.Write("etc/mimeapps.list", system);
+        RegisterFileAssociations(sandbox.ProgramPath("Jarv"));
+
+        std::string taken;
+        for (const std::string_view type : types) {
+            if (sandbox.Read(list).find('\n' + std::string(type) + "=JarvEditor.desktop") !=
+                std::string::npos)
+                taken += std::string(type) + ' ';
+        }
+        EXPECT_EQ(taken, jarvs);
+    }
+}
+
 TEST_F(FileAssociations, OpensASourceFileWithTheProgram)
 {
     const std::string program = sandbox.Write("bin/Jarv", "#!/bin/sh\necho \"$@\" >\"$0.args\"\n");

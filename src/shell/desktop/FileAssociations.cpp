@@ -6,13 +6,33 @@
 #include "text/services/StatusReporter.h"
 
 #include <algorithm>
+#include <map>
 
 namespace jarv {
 namespace {
 
 constexpr std::string_view EntryName = "JarvEditor.desktop";
 constexpr std::string_view DefaultsHeading = "[Default Applications]";
-constexpr std::string_view SourceTypes[] = {"text/x-c++src", "text/x-csrc", "text/x-c++hdr", "text/x-chdr"};
+
+struct SourceType {
+    std::string_view name;
+    /// Where another program is the default for one of these, this type is left alone too.
+    std::string_view kin[2];
+};
+
+// `file` calls sources and headers alike text/x-c or text/x-c++; the MIME database has text/x-c as an alias
+// of text/x-csrc.
+constexpr SourceType SourceTypes[] = {
+    {"text/x-c++src", {"text/x-c++"}},
+    {"text/x-csrc", {"text/x-c"}},
+    {"text/x-c++hdr", {"text/x-c++"}},
+    {"text/x-chdr", {"text/x-c"}},
+    {"text/x-c++", {"text/x-c++src", "text/x-c++hdr"}},
+    {"text/x-c", {"text/x-csrc", "text/x-chdr"}},
+};
+
+enum class Owner { Nobody, Jarv, Another };
+using Owners = std::map<std::string, Owner, std::less<>>;
 
 std::string Setting(const std::string& variable, const std::string& fallback)
 {
@@ -92,49 +112,71 @@ std::string DesktopEntry(std::string_view programFile)
         "[Desktop Entry]\nType=Application\nName=Brenmoor Jarv\nIcon=accessories-text-editor\n"
         "Categories=Development;TextEditor;\n";
     entry += "Exec=" + ExecLine(programFile) + " %f\nMimeType=";
-    for (const std::string_view type : SourceTypes)
-        entry += std::string(type) + ';';
+    for (const SourceType& type : SourceTypes)
+        entry += std::string(type.name) + ';';
     return entry + '\n';
 }
 
-/// Takes out the types for which a list of the desktop's names a program.
-void StrikeAssociated(std::vector<std::string_view>& types, std::string_view list)
+/// Adds the owner of each type that a list of the desktop's gives a program, unless an earlier list gave one.
+void AddOwners(Owners& owners, std::string_view list)
 {
     bool inDefaults = false;
     for (const std::string_view line : Split(list, "\n")) {
         if (line.starts_with('['))
             inDefaults = line.starts_with(DefaultsHeading) || line.starts_with("[MIME Cache]");
-        else if (const auto equals = line.find('=');
-                 inDefaults && equals < line.size() && !Trim(line.substr(equals + 1)).empty())
-            std::erase(types, Trim(line.substr(0, equals)));
+        else if (const auto equals = line.find('='); inDefaults && equals < line.size()) {
+            const std::string_view programs = line.substr(equals + 1);
+            const std::string_view first = Trim(programs.substr(0, programs.find(';')));
+            if (!first.empty())
+                owners.try_emplace(std::string(Trim(line.substr(0, equals))),
+                                   first == EntryName ? Owner::Jarv : Owner::Another);
+        }
     }
 }
 
+/// In the order in which the desktop looks for a default.
 std::vector<std::string> AssociationLists()
 {
-    std::vector<std::string> names = {"mimeapps.list", "defaults.list", "mimeinfo.cache"};
+    std::vector<std::string> mimeapps;
     const std::string desktops = ToLower(Setting("XDG_CURRENT_DESKTOP", ""));
-    for (const std::string_view desktop : Split(desktops, ":"))
-        names.push_back(std::string(desktop) + "-mimeapps.list");
+    for (const std::string_view desktop : Split(desktops, ":")) {
+        if (!desktop.empty())
+            mimeapps.push_back(std::string(desktop) + "-mimeapps.list");
+    }
+    mimeapps.push_back("mimeapps.list");
 
     std::vector<std::string> lists;
-    const auto addFolders = [&](const std::string& folders, std::string_view below) {
+    const auto add = [&](const std::string& folders, std::string_view below,
+                         const std::vector<std::string>& names) {
         for (const std::string_view folder : Split(folders, ":")) {
             for (const std::string& name : names)
                 lists.push_back(JoinPath(std::string(folder) += below, name));
         }
     };
-    addFolders(ConfigHome() + ':' + Setting("XDG_CONFIG_DIRS", "/etc/xdg"), "");
-    addFolders(DataHome() + ':' + Setting("XDG_DATA_DIRS", "/usr/local/share:/usr/share"), "/applications");
+    const std::string dataFolders =
+        DataHome() + ':' + Setting("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    add(ConfigHome() + ':' + Setting("XDG_CONFIG_DIRS", "/etc/xdg"), "", mimeapps);
+    add(dataFolders, "/applications", mimeapps);
+    add(dataFolders, "/applications", {"defaults.list", "mimeinfo.cache"});
     return lists;
 }
 
 std::vector<std::string_view> UnassociatedTypes()
 {
-    std::vector<std::string_view> types(std::begin(SourceTypes), std::end(SourceTypes));
-    for (const std::string& list : AssociationLists()) {
-        if (!types.empty())
-            StrikeAssociated(types, ReadFile(list).value_or(""));
+    Owners owners;
+    for (const std::string& list : AssociationLists())
+        AddOwners(owners, ReadFile(list).value_or(""));
+    const auto ownerOf = [&](std::string_view type) {
+        const auto found = owners.find(type);
+        return found == owners.end() ? Owner::Nobody : found->second;
+    };
+
+    std::vector<std::string_view> types;
+    for (const SourceType& type : SourceTypes) {
+        if (ownerOf(type.name) == Owner::Nobody && std::ranges::none_of(type.kin, [&](std::string_view kin) {
+                return ownerOf(kin) == Owner::Another;
+            }))
+            types.push_back(type.name);
     }
     return types;
 }
