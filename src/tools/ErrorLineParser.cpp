@@ -5,6 +5,7 @@
 #include "text/services/Ascii.h"
 #include "text/services/Options.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace jarv {
@@ -17,28 +18,47 @@ constexpr std::string_view FileNamePattern = "[^ \t\")(<'`]*[a-zA-Z0-9_\\:]*\\.[
 constexpr std::string_view LineWordPattern = "[ \t(]*[^a-z]LINE[^a-z][ \t(:!)]*[0-9]+";
 constexpr std::string_view LineNumberPattern = "[ \t(:]+[0-9:]+(([ \t):,]+[^0-9]+)|$)";
 
-/// Whether the text occurs in the line, ignoring case, at an offset that passes the test.
-template <typename Test>
-bool Occurs(std::string_view line, std::string_view text, Test passes)
+bool IsOneOf(char c, std::string_view characters)
 {
-    for (std::size_t from = 0, found; (found = FindTextNoCase(line.substr(from), text)) != npos;
-         from += found + 1) {
+    return characters.find(c) != npos;
+}
+
+/// Whether the text occurs in the line at an offset that passes the test. The finder gives the offset of the
+/// text in a part of the line, or npos.
+template <typename Find, typename Test>
+bool Occurs(std::string_view line, std::string_view text, Find find, Test passes)
+{
+    for (std::size_t from = 0, found; (found = find(line.substr(from), text)) != npos; from += found + 1) {
         if (passes(from + found))
             return true;
     }
     return false;
 }
 
-/// The word must be followed by something, and does not count as part of a path such as "error.c".
+/// Quotes around a word make it a name, such as that of a variable. gcc writes the curved ones of UTF-8.
+constexpr std::pair<std::string_view, std::string_view> Quotes[] = {
+    {"'", "'"}, {"`", "'"}, {"\"", "\""}, {"\xE2\x80\x98", "\xE2\x80\x99"}, {"\xE2\x80\x9C", "\xE2\x80\x9D"}};
+
+/// Whether the word stands on its own, not as part of a file name, an option or an identifier. It must be
+/// followed by something.
+bool StandsAsWord(std::string_view before, std::string_view after)
+{
+    if (after.empty())
+        return false;
+    const bool joinsBefore =
+        !before.empty() && (IsWordCharacter(before.back()) || IsOneOf(before.back(), "-./\\"));
+    const bool startsExtension = after[0] == '.' && after.size() > 1 && IsWordCharacter(after[1]);
+    const bool joinsAfter = IsWordCharacter(after[0]) || IsOneOf(after[0], "-/\\=") || startsExtension;
+    const bool isQuoted = std::ranges::any_of(Quotes, [&](const auto& quote) {
+        return before.ends_with(quote.first) && after.starts_with(quote.second);
+    });
+    return !joinsBefore && !joinsAfter && !isQuoted;
+}
+
 bool HasWord(std::string_view line, std::string_view word)
 {
-    return Occurs(line, word, [&](std::size_t start) {
-        const char before = start > 0 ? line[start - 1] : ' ';
-        const std::string_view after = line.substr(start + word.size());
-        if (IsLetter(before) || after.empty() || IsLetter(after[0]))
-            return false;
-        const bool hasExtension = after.size() > 1 && after[0] == '.' && IsLetter(after[1]);
-        return before != '/' && after[0] != '/' && !hasExtension;
+    return Occurs(line, word, FindTextNoCase, [&](std::size_t start) {
+        return StandsAsWord(line.substr(0, start), line.substr(start + word.size()));
     });
 }
 
@@ -47,7 +67,7 @@ bool HasFileName(std::string_view line, std::string_view name)
     const auto joins = [&](std::size_t i) {
         return i < line.size() && (IsWordCharacter(line[i]) || line[i] == '-');
     };
-    return Occurs(line, name, [&](std::size_t start) {
+    return Occurs(line, name, FindTextNoCase, [&](std::size_t start) {
         const std::size_t end = start + name.size();
         const bool hasPrefix = start > 0 && (joins(start - 1) || line[start - 1] == '.');
         const bool hasSuffix = joins(end) || (line.substr(end).starts_with('.') && joins(end + 1));

@@ -20,7 +20,7 @@ TEST_F(ErrorLineParserTest, FindsSeverityLineAndFile)
         {"main.c(12): error C2065: 'x' : undeclared identifier", {Error, 12}},
         {"Warning util.c 40: Possibly incorrect assignment", {Warning, 40, "util.c"}},
         {"Error: Undefined symbol _foo, line 7", {Error, 7}},
-        {"ERROR MAIN.C 3: a warning too", {Error, 3}},
+        {"ERROR main.c 3: a warning too", {Error, 3}},
         {"Compiling main.c:", {}},
         {"2 errors, 1 warnings, terror reigns", {}},
         {"domain.c(5): error 1", {Error, 5, "domain.c"}},
@@ -33,6 +33,15 @@ TEST_F(ErrorLineParserTest, FindsSeverityLineAndFile)
         {"make: *** [Makefile:2: main.o] Error 1", {Error, 2, "Makefile"}},
         {"/src/error-tests/my_error.c:3:1: warning: unused", {Warning, 3, "/src/error-tests/my_error.c"}},
         {"   12 |     int error = 0;", {}},
+        {"gcc -c -o error_handler.o error_handler.c", {}},
+        {"cc -Wall -Wno-error=unused -c warning_log.c", {}},
+        {"cc -Werror -c x.c", {}},
+        {"ar rcs lib.a errors.o error-tests/a.o x.error", {}},
+        {"main.c:3:5: warning: unused variable 'error'", {Warning, 3}},
+        {"main.c:3:5: warning: unused variable \xE2\x80\x98"
+         "error\xE2\x80\x99",
+         {Warning, 3}},
+        {"Error 1 in error.c", {Error, 1, "error.c"}},
     };
     ErrorLineParser parser(sandbox.Path(""));
     for (const auto& [line, expected] : cases) {

@@ -43,15 +43,20 @@ TEST_F(ProjectTest, MakeLeadsToTheLinesOfGccAndOfMakeItself)
 
 TEST_F(ProjectTest, AGoodMakeSavesTheDocumentsAndLeavesThemInFront)
 {
-    OpenProject(HostileName, "all:\n\t@cat notes.txt\n");
+    for (const char* name : {"error_handler.c", "warning_log.c"})
+        sandbox.Write(name, "int f(void);\n");
+    OpenProject(HostileName, "all: error_handler.o warning_log.o\n\t@cat notes.txt\n");
     Open("notes.txt", "");
     user.Type("typed\n");
 
+    user.TakeBells();
     Run(ProjectMake);
     EXPECT_THAT(MenuItems(MenuName::Project), Contains(StartsWith("(Make")));
-    RunToEnd(ProjectMake);
+    user.WaitUntil([this] { return !IsBusy(); });
     EXPECT_EQ(StatusLine(), "Make completed successfully.");
-    EXPECT_EQ(Listed(WindowKind::ProjectOutput).front(), "typed");
+    EXPECT_EQ(user.TakeBells(), 0);
+    EXPECT_THAT(Listed(WindowKind::ProjectOutput),
+                ElementsAre(HasSubstr("error_handler.c"), HasSubstr("warning_log.c"), "typed", "", "", _));
     EXPECT_EQ(Place(), "notes.txt:2");
     EXPECT_FALSE(FileExists("x"));
 }
