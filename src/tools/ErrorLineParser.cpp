@@ -62,12 +62,22 @@ bool HasWord(std::string_view line, std::string_view word)
     });
 }
 
+/// Where a part of the text names the same file as the name, by the one rule for telling paths apart.
+std::size_t FindPath(std::string_view text, std::string_view name)
+{
+    for (std::size_t start = 0; !name.empty() && start + name.size() <= text.size(); ++start) {
+        if (SamePath(text.substr(start, name.size()), name))
+            return start;
+    }
+    return npos;
+}
+
 bool HasFileName(std::string_view line, std::string_view name)
 {
     const auto joins = [&](std::size_t i) {
         return i < line.size() && (IsWordCharacter(line[i]) || line[i] == '-');
     };
-    return Occurs(line, name, FindTextNoCase, [&](std::size_t start) {
+    return Occurs(line, name, FindPath, [&](std::size_t start) {
         const std::size_t end = start + name.size();
         const bool hasPrefix = start > 0 && (joins(start - 1) || line[start - 1] == '.');
         const bool hasSuffix = joins(end) || (line.substr(end).starts_with('.') && joins(end + 1));

@@ -48,6 +48,20 @@ TEST_F(CompilerTest, StepsThroughTheErrorsOfGccInTheFileAndItsHeader)
     EXPECT_THAT(ListFiles("my 2 dir"), ElementsAre("domain.h", "main.c"));
 }
 
+TEST_F(CompilerTest, AnErrorInAFileWhoseNameDiffersOnlyInCaseLeadsThere)
+{
+    StartWith("Compiler", "Command0=|cat %s");
+    sandbox.Write("A.c", "\nother\n");
+    Open("a.c", "A.c(2): error: in the other file\n");
+    RunToEnd(CompilerCompile);
+
+    Run(CompilerOutputNext);
+    EXPECT_EQ(Place(), "a.c:1");
+    Run(CompilerOutputView);
+    user.Press("Return");
+    EXPECT_EQ(Place(), "A.c:2");
+}
+
 TEST_F(CompilerTest, SavesAndCompilesAFileOfAnyName)
 {
     Open(HostileName, "int f(void) { int unused; int error = 0; return error; }\n");

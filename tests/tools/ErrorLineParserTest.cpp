@@ -21,6 +21,7 @@ TEST_F(ErrorLineParserTest, FindsSeverityLineAndFile)
         {"Warning util.c 40: Possibly incorrect assignment", {Warning, 40, "util.c"}},
         {"Error: Undefined symbol _foo, line 7", {Error, 7}},
         {"ERROR main.c 3: a warning too", {Error, 3}},
+        {"ERROR MAIN.C 3: another file", {Error, 3, "MAIN.C"}},
         {"Compiling main.c:", {}},
         {"2 errors, 1 warnings, terror reigns", {}},
         {"domain.c(5): error 1", {Error, 5, "domain.c"}},
