@@ -62,6 +62,23 @@ TEST_F(CompilerTest, AnErrorInAFileWhoseNameDiffersOnlyInCaseLeadsThere)
     EXPECT_EQ(Place(), "A.c:2");
 }
 
+TEST_F(CompilerTest, NoOutputWindowIsMadeOnlyToBeRead)
+{
+    user.SetClipboardText("kept");
+    for (const CommandId copy : {ProjectOutputCopy, CompilerOutputCopy, StandardOutputCopy})
+        EXPECT_FALSE(Run(copy));
+    for (const CommandId step : {CompilerOutputNext, CompilerOutputPrevious}) {
+        Run(step);
+        EXPECT_EQ(StatusLine(), "No more errors.");
+    }
+    EXPECT_THAT(WindowTitles(), IsEmpty());
+    EXPECT_EQ(user.ClipboardText(), "kept");
+
+    Run(CompilerOutputView);
+    EXPECT_TRUE(Run(CompilerOutputCopy));
+    EXPECT_THAT(user.ClipboardText(), StartsWith("-----"));
+}
+
 TEST_F(CompilerTest, SavesAndCompilesAFileOfAnyName)
 {
     Open(HostileName, "int f(void) { int unused; int error = 0; return error; }\n");

@@ -55,7 +55,7 @@ void BindAllCommands(CommandTable& table, MainFrame& frame)
     BindMacroMenuCommands(table, managers.macroMenu, managers.keyMacro);
     BindFinderCommands(table, managers.outputWindows);
     BindToolCommands(table, managers.toolManager, managers.outputWindows);
-    BindCompilerCommands(table, managers.compilerManager);
+    BindCompilerCommands(table, managers.compilerManager, managers.outputWindows);
     BindProjectCommands(table, managers.projectManager, managers.outputWindows);
 
     BindRecentFileCommands(table, managers.recentFiles);

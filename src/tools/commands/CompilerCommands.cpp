@@ -7,6 +7,7 @@
 #include "text/store/Document.h"
 #include "tools/compile/CompilerManager.h"
 #include "tools/output/CompilerOutputWindow.h"
+#include "tools/output/OutputWindows.h"
 
 namespace jarv {
 namespace {
@@ -46,27 +47,25 @@ bool CompilerOutputView(CompilerManager& compiler, CommandContext& context)
     return true;
 }
 
-bool CompilerOutputCopy(CompilerManager& compiler, CommandContext&)
+bool CompilerOutputCopy(OutputWindows& windows, CommandContext&)
 {
-    compiler.Output().CopyToClipboard();
-    return true;
+    return windows.CopyToClipboard(WindowKind::CompilerOutput);
 }
 
-bool CompilerOutputNext(CompilerManager& compiler, CommandContext&)
+/// Without a window there is nothing to step through, and none is made for it.
+template <void (CompilerOutputWindow::*Step)()>
+bool CompilerOutputStep(OutputWindows& windows, CommandContext&)
 {
-    compiler.Output().NextError();
-    return true;
-}
-
-bool CompilerOutputPrevious(CompilerManager& compiler, CommandContext&)
-{
-    compiler.Output().PreviousError();
+    if (CompilerOutputWindow* window = windows.CompilerIfOpen())
+        (window->*Step)();
+    else
+        Refuse(NoMoreErrorsText);
     return true;
 }
 
 } // namespace
 
-void BindCompilerCommands(CommandTable& table, CompilerManager& compiler)
+void BindCompilerCommands(CommandTable& table, CompilerManager& compiler, OutputWindows& windows)
 {
     const auto bind = [&](CommandId id, auto handler) {
         table.Bind(id, std::bind_front(handler, std::ref(compiler)));
@@ -74,9 +73,11 @@ void BindCompilerCommands(CommandTable& table, CompilerManager& compiler)
     bind(CommandId::CompilerCompile, CompilerCompile);
     bind(CommandId::CompilerSetup, CompilerSetup);
     bind(CommandId::CompilerOutputView, CompilerOutputView);
-    bind(CommandId::CompilerOutputCopy, CompilerOutputCopy);
-    bind(CommandId::CompilerOutputNext, CompilerOutputNext);
-    bind(CommandId::CompilerOutputPrevious, CompilerOutputPrevious);
+    table.Bind(CommandId::CompilerOutputCopy, std::bind_front(CompilerOutputCopy, std::ref(windows)));
+    table.Bind(CommandId::CompilerOutputNext,
+               std::bind_front(CompilerOutputStep<&CompilerOutputWindow::NextError>, std::ref(windows)));
+    table.Bind(CommandId::CompilerOutputPrevious,
+               std::bind_front(CompilerOutputStep<&CompilerOutputWindow::PreviousError>, std::ref(windows)));
 }
 
 } // namespace jarv

@@ -4,7 +4,8 @@ namespace jarv {
 
 class CommandTable;
 class CompilerManager;
+class OutputWindows;
 
-void BindCompilerCommands(CommandTable& table, CompilerManager& compiler);
+void BindCompilerCommands(CommandTable& table, CompilerManager& compiler, OutputWindows& windows);
 
 } // namespace jarv

@@ -55,8 +55,7 @@ bool ProjectOutputView(ProjectManager& project, CommandContext& context)
 
 bool ProjectOutputCopy(OutputWindows& windows, CommandContext&)
 {
-    windows.Project().CopyToClipboard();
-    return true;
+    return windows.CopyToClipboard(WindowKind::ProjectOutput);
 }
 
 } // namespace

@@ -47,8 +47,7 @@ bool StandardOutputView(ToolManager& tools, CommandContext& context)
 
 bool StandardOutputCopy(OutputWindows& windows, CommandContext&)
 {
-    windows.Standard().CopyToClipboard();
-    return true;
+    return windows.CopyToClipboard(WindowKind::StandardOutput);
 }
 
 } // namespace

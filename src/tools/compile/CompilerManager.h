@@ -18,7 +18,6 @@ public:
     ~CompilerManager();
 
     bool IsBusy() const { return run_.IsBusy(); }
-    CompilerOutputWindow& Output() const;
 
     /// Saves a named document and starts its compile. Whatever stops that is reported.
     void CompileDocument(DocumentWindow& window);
@@ -28,6 +27,7 @@ public:
     void DocumentClosed(const DocumentWindow& window);
 
 private:
+    CompilerOutputWindow& Output() const;
     void Start(const std::string& path);
     void Present(Severity outcome, bool justEnded);
     void DeleteTemporaryFiles();

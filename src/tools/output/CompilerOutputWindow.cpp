@@ -37,7 +37,7 @@ void CompilerOutputWindow::StepToError(int from, int step)
     List().Select(step > 0 && count > 0 ? std::optional(count - 1) : std::nullopt);
     OutputWindow::OnSelect();
     if (parser.Classify(SelectedLine()) == Severity::None)
-        Refuse("No more errors.");
+        Refuse(NoMoreErrorsText);
 }
 
 void CompilerOutputWindow::OnSelect()

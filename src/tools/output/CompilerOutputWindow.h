@@ -24,4 +24,7 @@ private:
     bool OpenOrRefuse(const std::string& name, int lineNumber);
 };
 
+/// When stepping finds no further error or warning line.
+inline constexpr std::string_view NoMoreErrorsText = "No more errors.";
+
 } // namespace jarv

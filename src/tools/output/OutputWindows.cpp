@@ -42,4 +42,14 @@ CompilerOutputWindow& OutputWindows::Compiler(DocumentWindow* compiled)
     return *compiler_;
 }
 
+bool OutputWindows::CopyToClipboard(WindowKind kind) const
+{
+    OutputWindow* const window = kind == WindowKind::StandardOutput  ? standard_.Get()
+                                 : kind == WindowKind::ProjectOutput ? project_.Get()
+                                                                     : compiler_.Get();
+    if (window)
+        window->CopyToClipboard();
+    return window != nullptr;
+}
+
 } // namespace jarv
