@@ -61,21 +61,17 @@ bool EndsWithKeyword(std::string_view text, std::string_view word)
 
 ShellText& ShellText::AddText(std::string_view text)
 {
-    for (const char c : text) {
-        // "12>file" would redirect descriptor 12.
-        if (std::exchange(afterNumber_, false) && IsOneOf(c, "<>"))
-            AddText("''");
-        Follow(c);
-        text_ += c;
-    }
+    Append(text);
+    shown_ += text;
     return *this;
 }
 
 ShellText& ShellText::AddValue(std::string_view value)
 {
     while (IsEscaping())
-        AddText("\\");
-    AddText(Literal(value));
+        Append("\\");
+    Append(Literal(value));
+    shown_ += value;
     if (!value.empty())
         afterNumber_ = std::ranges::all_of(value, IsDigit) && MayRedirect();
     return *this;
@@ -114,6 +110,17 @@ bool ShellText::MayRedirect() const
         return backquoted_.front().MayRedirect();
     return Current() != Context::SingleQuotes && Current() != Context::DoubleQuotes &&
            std::ranges::count(contexts_, Context::Arithmetic) == 0;
+}
+
+void ShellText::Append(std::string_view text)
+{
+    for (const char c : text) {
+        // "12>file" would redirect descriptor 12.
+        if (std::exchange(afterNumber_, false) && IsOneOf(c, "<>"))
+            Append("''");
+        Follow(c);
+        text_ += c;
+    }
 }
 
 void ShellText::Follow(char c)

@@ -13,6 +13,8 @@ public:
     ShellText& AddText(std::string_view text);
     ShellText& AddValue(std::string_view value);
     const std::string& Text() const { return text_; }
+    /// As the user reads it: what they wrote, and each value as it is.
+    const std::string& Shown() const { return shown_; }
 
 private:
     enum class Context {
@@ -33,11 +35,13 @@ private:
     bool MayRedirect() const;
     Context Current() const { return contexts_.back(); }
 
+    void Append(std::string_view text);
     void Follow(char c);
     void FollowUnquoted(char c, bool startsWord);
     void FollowBackquoted(char c);
 
     std::string text_;
+    std::string shown_;
     std::vector<Context> contexts_{Context::Plain};
     /// While a backquote is open, one element: the command after it, as the shell will read it.
     std::vector<ShellText> backquoted_;

@@ -80,13 +80,14 @@ void ToolManager::StartDosShell(const std::string& directory)
 
 bool ToolManager::Start(ToolRecord record)
 {
-    record.arguments = variables_.ExpandCommand(record.arguments).Text();
+    const ShellText arguments = variables_.ExpandCommand(record.arguments);
+    record.arguments = arguments.Text();
     if (!record.Captures()) {
         const auto failure = Spawner::RunUnwatched(record);
         return !failure || Refuse(*failure);
     }
 
-    ReportKept(std::string(ShortName(record.program)) + ' ' + record.arguments);
+    ReportKept(std::string(ShortName(record.program)) + ' ' + arguments.Shown());
     if (const auto failure = spawner_.Run(record, [this](bool) { ShowCapturedOutput(true); }))
         return Refuse(*failure);
     capturedDirectory_ = JoinPath(CurrentDirectory(), record.directory);

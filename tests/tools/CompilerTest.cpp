@@ -81,10 +81,12 @@ TEST_F(CompilerTest, NoOutputWindowIsMadeOnlyToBeRead)
 
 TEST_F(CompilerTest, SavesAndCompilesAFileOfAnyName)
 {
-    Open(HostileName, "int f(void) { int unused; int error = 0; return error; }\n");
+    const std::string path = Open(HostileName, "int f(void) { int unused; int error = 0; return error; }\n");
     user.Type("\n");
 
-    RunToEnd(CompilerCompile);
+    Context().ExecuteCommand(CompilerCompile);
+    EXPECT_EQ(StatusLine(), "jStdErr gcc -Wall -c " + path);
+    user.WaitUntil([this] { return !IsBusy(); });
     EXPECT_EQ(StatusLine(), "Compilation completed with warnings.");
     EXPECT_FALSE(FileExists("x"));
 
@@ -172,7 +174,9 @@ TEST_F(CompilerTest, CallsTheUsersRunFileInstead)
     sandbox.Write("my run.bat", "@echo off\r\nprintf '%s\\n' \"$@\" > \"$2\"\r\n");
     StartWith("Compiler", "Mode=Other\nRunFile=my run.bat");
     const std::string path = Open("a;b.c", "");
-    RunToEnd(CompilerCompile);
+    Context().ExecuteCommand(CompilerCompile);
+    EXPECT_EQ(StatusLine(), sandbox.Path("my run.bat") + ' ' + path + " a;b.err a;b");
+    user.WaitUntil([this] { return !IsBusy(); });
     EXPECT_THAT(Output(), ElementsAre(path, "a;b.err", "a;b", "", _));
     EXPECT_FALSE(FileExists("JarvCC.BAT"));
 

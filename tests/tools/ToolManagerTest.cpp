@@ -155,7 +155,10 @@ TEST_F(ToolManagerTest, EveryKindOfProgramGetsItsArgumentsAndIsCaptured)
     const std::string name(HostileName);
     for (const ToolKind kind : {ToolKind::Dos, ToolKind::Windows}) {
         Open(name, "");
-        RunRecordToEnd({.kind = kind, .program = program, .arguments = "$F '$F' \"$F\""});
+        GetManagers().toolManager.RunRecord(
+            {.kind = kind, .program = program, .arguments = "$F '$F' \"$F\""});
+        EXPECT_EQ(StatusLine(), "my $(touch x) tool " + name + " '" + name + "' \"" + name + '"');
+        user.WaitUntil([this] { return !IsBusy(); });
         EXPECT_THAT(Output(), ElementsAre(name, name, name, "", _));
         RunRecordToEnd({.kind = kind,
                         .captureOutput = false,

@@ -49,13 +49,12 @@ bool BatchRun::Start(const BatchFiles& files, const ShellText& command, std::str
     }
     AdoptErrorFile(files);
 
-    ToolRecord record = ToolRecord::ForCommandLine(BatchFileName);
-    if (!settings_.writesBatchFile)
-        record.arguments = RunFileCommand(files, runFileArgument);
+    const ShellText run = settings_.writesBatchFile ? command : RunFileCommand(files, runFileArgument);
+    ToolRecord record = ToolRecord::ForCommandLine(settings_.writesBatchFile ? BatchFileName : run.Text());
     record.directory = files.directory;
     record.display = settings_.display;
     record.captureOutput = false;
-    ReportKept(settings_.writesBatchFile ? command.Text() : record.arguments);
+    ReportKept(run.Shown());
 
     const auto failure = spawner_.Run(record, [this, files, onEnd = std::move(onEnd)](bool succeeded) {
         failedSubject_ = succeeded ? "" : files.subject;
@@ -100,7 +99,7 @@ void BatchRun::DeleteErrorFile(const BatchFiles& files) const
 }
 
 /// A run file that exists is a name; anything else is a command, as the user typed it.
-std::string BatchRun::RunFileCommand(const BatchFiles& files, std::string_view argument) const
+ShellText BatchRun::RunFileCommand(const BatchFiles& files, std::string_view argument) const
 {
     ShellText command;
     std::string_view runFile = settings_.runFile;
@@ -115,7 +114,7 @@ std::string BatchRun::RunFileCommand(const BatchFiles& files, std::string_view a
     for (const std::string_view value :
          {argument, std::string_view(files.errorFile), std::string_view(files.baseName)})
         command.AddText(" ").AddValue(value);
-    return command.Text();
+    return command;
 }
 
 void BatchRun::Judge(const BatchFiles& files, OutcomeHandler onOutcome)

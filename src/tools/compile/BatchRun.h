@@ -56,7 +56,7 @@ public:
 private:
     bool OwnsErrorFile(const BatchFiles& files) const;
     bool PrepareFiles(const BatchFiles& files, const ShellText& command) const;
-    std::string RunFileCommand(const BatchFiles& files, std::string_view argument) const;
+    ShellText RunFileCommand(const BatchFiles& files, std::string_view argument) const;
     void ContinueScan();
 
     BatchStyle style_;
