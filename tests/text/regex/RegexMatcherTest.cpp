@@ -67,6 +67,12 @@ TEST(RegexMatcher, APatternWithAnErrorMatchesNothing)
         EXPECT_EQ(Matched('|' + pattern, "a"), "none") << pattern;
 }
 
+TEST(RegexMatcher, KeepsAMatchOfAnyLength)
+{
+    const std::string line(3000, 'x');
+    EXPECT_EQ(Matched("x+", '<' + line + '>'), "<{" + line + "}>");
+}
+
 TEST(RegexMatcher, FollowsChangesOfPattern)
 {
     RegexMatcher matcher(CaseMode::Exact);
