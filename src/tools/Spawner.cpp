@@ -77,19 +77,14 @@ std::string CommandText(const ToolRecord& record)
 }
 
 /// Capturing is wrapped around the command processor, so that it takes in the whole of a compound command.
-ProcessRequest Prepare(const ToolRecord& record)
+ProcessRequest Prepare(const ToolRecord& record, const std::string& outputFile)
 {
-    ProcessRequest request{.directory = record.directory};
+    ProcessRequest request{.directory = record.directory, .outputFile = outputFile};
     if (record.captureErrors)
         request.arguments.emplace_back(ErrorHelperName);
     request.arguments.push_back(TheOptions->OwnFile(ProgramDirectory::Program, "JarvDOS.PIF"));
     if (!IsInteractiveShell(record))
         request.arguments.insert(request.arguments.end(), {"/C", CommandText(record)});
-
-    if (record.Captures()) {
-        request.outputFile = PipeFilePath();
-        RemoveFile(request.outputFile);
-    }
     if (WantsTerminal(record))
         request.terminal = FindTerminal().value_or("");
     return request;
@@ -97,13 +92,22 @@ ProcessRequest Prepare(const ToolRecord& record)
 
 } // namespace
 
+Spawner::~Spawner()
+{
+    if (!outputFile_.empty())
+        RemoveFile(outputFile_);
+}
+
 std::optional<Text> Spawner::Run(const ToolRecord& record, EndHandler onEnd)
 {
     if (IsBusy())
         return Text::SpawnActive;
     if (const auto failure = ForeseeFailure(record))
         return failure;
-    if (const auto failure = FailureMessage(process_.emplace(Prepare(record)).Result())) {
+    if (record.Captures() && !RenewOutputFile())
+        return Text::AccessDenied;
+    const ProcessRequest request = Prepare(record, record.Captures() ? outputFile_ : "");
+    if (const auto failure = FailureMessage(process_.emplace(request).Result())) {
         process_.reset();
         return failure;
     }
@@ -116,7 +120,16 @@ std::optional<Text> Spawner::RunUnwatched(const ToolRecord& record)
 {
     if (const auto failure = ForeseeFailure(record))
         return failure;
-    return FailureMessage(StartDetached(Prepare(record)));
+    return FailureMessage(StartDetached(Prepare(record, "")));
+}
+
+bool Spawner::RenewOutputFile()
+{
+    if (!outputFile_.empty())
+        RemoveFile(outputFile_);
+    outputFile_ =
+        CreateUniqueFile(TheOptions->Directory(ProgramDirectory::Program), "JarvPip-", ".dat").value_or("");
+    return !outputFile_.empty();
 }
 
 void Spawner::PollAfter(int milliseconds)
@@ -132,11 +145,6 @@ void Spawner::Poll()
     timer_.reset();
     process_.reset();
     std::exchange(onEnd_, nullptr)(*status == 0);
-}
-
-std::string PipeFilePath()
-{
-    return TheOptions->OwnFile(ProgramDirectory::Program, "JarvPip.dat");
 }
 
 } // namespace jarv

@@ -101,7 +101,7 @@ void ToolManager::ShowCapturedOutput(bool withSound)
     if (!capturedDirectory_ || IsBusy())
         return window.ShowAndFocus();
 
-    if (window.AddFile(PipeFilePath(), *capturedDirectory_)) {
+    if (window.AddFile(spawner_.OutputFile(), *capturedDirectory_)) {
         window.AddLines({"", CommandCompletedText});
         window.ShowAndFocus();
         Report(CommandCompletedText, withSound ? ReportKind::Refusal : ReportKind::Information);
@@ -109,7 +109,7 @@ void ToolManager::ShowCapturedOutput(bool withSound)
         for (const Text line : {Text::NoOutputLine1, Text::NoOutputLine2, Text::NoOutputLine3})
             window.AddLine(LoadMessage(line));
         window.ShowAndFocus();
-        Report(Text::ErrorFileOpenFailed, ReportKind::HeldError, PipeFilePath());
+        Report(Text::ErrorFileOpenFailed, ReportKind::HeldError, spawner_.OutputFile());
     }
 }
 

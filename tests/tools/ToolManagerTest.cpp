@@ -1,5 +1,6 @@
 #include "resources/Menus.h"
 #include "resources/dialogs/ToolDialogs.h"
+#include "tools/Spawner.h"
 #include "tools/ToolsFile.h"
 #include "tools/ToolsTest.h"
 
@@ -171,6 +172,30 @@ TEST_F(ToolManagerTest, EveryKindOfProgramGetsItsArgumentsAndIsCaptured)
 
     RunRecordToEnd(ToolRecord::ForProgram("printf '%0255d\\r\\n%0256d' 0 0"));
     EXPECT_THAT(Output(), ElementsAre(SizeIs(255), SizeIs(255), "0", "", _));
+}
+
+TEST_F(ToolManagerTest, EachCapturedRunHasAFileOfItsOwn)
+{
+    const auto pipeFiles = [this] {
+        std::vector<std::string> names = ListFiles(sandbox.ProgramPath(""));
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("JarvPip"); });
+        return names;
+    };
+    Start();
+    // As in a second editor started from the same program folder.
+    auto other = std::make_unique<Spawner>(350);
+    bool otherEnded = false;
+    ASSERT_FALSE(other->Run(ToolRecord::ForCommandLine("echo theirs"), [&](bool) { otherEnded = true; }));
+    RunRecordToEnd(ToolRecord::ForCommandLine("echo mine"));
+    user.WaitUntil([&] { return otherEnded; });
+
+    EXPECT_THAT(Output(), ElementsAre("mine", "", _));
+    EXPECT_EQ(ReadFile(other->OutputFile()), "theirs\n");
+    EXPECT_THAT(pipeFiles(), SizeIs(2));
+    other.reset();
+    Exit();
+    ASSERT_TRUE(HasExited());
+    EXPECT_THAT(pipeFiles(), IsEmpty());
 }
 
 TEST_F(ToolManagerTest, OutputDoesNotTakeTheActiveDocumentAwayUnderADialog)

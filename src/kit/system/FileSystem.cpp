@@ -116,6 +116,19 @@ bool RemoveFile(const std::string& path)
     return unlink(path.c_str()) == 0;
 }
 
+std::optional<std::string> CreateUniqueFile(const std::string& directory, std::string_view prefix,
+                                            std::string_view suffix)
+{
+    const std::string_view separator = directory.ends_with('/') ? "" : "/";
+    std::string path =
+        directory + std::string(separator) + std::string(prefix) + "XXXXXX" + std::string(suffix);
+    const int descriptor = mkostemps(path.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    close(descriptor);
+    return path;
+}
+
 bool RenameFile(const std::string& path, const std::string& newPath)
 {
     return rename(path.c_str(), newPath.c_str()) == 0;

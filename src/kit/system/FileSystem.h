@@ -42,6 +42,10 @@ enum class TouchResult { Touched = 0, Failed = 1, ReadOnly = 2 };
 TouchResult TouchFile(const std::string& path);
 
 bool RemoveFile(const std::string& path);
+/// A new empty file that only this user can read, named by the prefix, a few characters that make the name
+/// new in the folder, and the suffix. Gives its path; nothing when it cannot be made.
+std::optional<std::string> CreateUniqueFile(const std::string& directory, std::string_view prefix,
+                                            std::string_view suffix);
 bool RenameFile(const std::string& path, const std::string& newPath);
 /// True also when it exists already.
 bool MakeDirectory(const std::string& path);
