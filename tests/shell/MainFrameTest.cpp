@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace jarv {
 namespace {
 
@@ -34,6 +36,33 @@ TEST_F(MainWindow, OpeningAFileAgainGoesToItsWindow)
     TheOptions->MultipleCopies = true;
     Frame().OpenDocument("a.c");
     EXPECT_THAT(WindowTitles(), SizeIs(3));
+}
+
+TEST_F(MainWindow, SaysWhyASecondStartCannotHandItsFilesOver)
+{
+    const std::string runtimeFolder = *GetEnvironment("XDG_RUNTIME_DIR");
+    const std::optional<std::string> temporaryFolder = GetEnvironment("TMPDIR");
+    unsetenv("XDG_RUNTIME_DIR");
+    SetEnvironment("TMPDIR", sandbox.Path("tmp"));
+    const std::string folder = sandbox.Path("tmp/jarv-" + std::to_string(geteuid()));
+    MakeDirectory(sandbox.Path("tmp"));
+    MakeDirectory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::add);
+
+    Start();
+    EXPECT_EQ(StatusLine(),
+              "The folder '" + folder +
+                  "' is not private to you, so a second start cannot hand its files to this editor.");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    Restart();
+    EXPECT_THAT(StatusLine(), testing::Not(testing::HasSubstr("private")));
+    SetEnvironment("XDG_RUNTIME_DIR", runtimeFolder);
+    if (temporaryFolder)
+        SetEnvironment("TMPDIR", *temporaryFolder);
+    else
+        unsetenv("TMPDIR");
 }
 
 TEST_F(MainWindow, ExitAsksAboutEveryChangedDocumentHoweverMany)

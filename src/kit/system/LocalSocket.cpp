@@ -25,11 +25,16 @@ constexpr std::size_t LongestLine = 16384;
 constexpr std::size_t MostClients = 64;
 constexpr int ReplyWaitMilliseconds = 5000;
 
+struct SocketFolder {
+    std::string path;
+    bool isPrivate;
+};
+
 /// Anyone can make a folder in /tmp, so ours is used only if it is really ours alone.
-std::optional<std::string> SocketFolder()
+SocketFolder FindSocketFolder()
 {
     if (auto folder = GetEnvironment("XDG_RUNTIME_DIR"); folder && folder->starts_with('/'))
-        return folder;
+        return {*folder, true};
 
     const std::string folder =
         GetEnvironment("TMPDIR").value_or("/tmp") + "/jarv-" + std::to_string(geteuid());
@@ -37,7 +42,7 @@ std::optional<std::string> SocketFolder()
     struct stat status {};
     const bool isPrivate = lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
                            status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-    return isPrivate ? std::optional{folder} : std::nullopt;
+    return {folder, isPrivate};
 }
 
 struct Address {
@@ -49,11 +54,11 @@ struct Address {
 
 std::optional<Address> AddressOf(std::string_view name)
 {
-    const auto folder = SocketFolder();
-    if (!folder)
+    const SocketFolder folder = FindSocketFolder();
+    if (!folder.isPrivate)
         return std::nullopt;
-    Address address{*folder};
-    const std::string path = *folder + '/' + std::string(name);
+    Address address{folder.path};
+    const std::string path = folder.path + '/' + std::string(name);
     if (path.size() >= sizeof address.native.sun_path)
         return std::nullopt;
     std::ranges::copy(path, address.native.sun_path);
@@ -197,6 +202,12 @@ void LocalServer::Serve(std::function<std::unique_ptr<Conversation>()> newConver
     impl_->notifier.emplace(impl_->socket.Number(), QSocketNotifier::Read);
     QObject::connect(&*impl_->notifier, &QSocketNotifier::activated,
                      [this, newConversation] { impl_->Accept(newConversation()); });
+}
+
+std::optional<std::string> RefusedSocketFolder()
+{
+    SocketFolder folder = FindSocketFolder();
+    return folder.isPrivate ? std::nullopt : std::optional(std::move(folder.path));
 }
 
 bool SendToLocalServer(std::string_view name, const std::vector<std::string>& lines)

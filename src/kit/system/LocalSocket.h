@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,10 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+/// The folder that would hold the sockets, when it is refused because it is not this user's alone: then
+/// no server can be claimed, and none reached.
+std::optional<std::string> RefusedSocketFolder();
 
 /// Sends lines to the server of that name and waits a while for a reply to each. False when no server is
 /// there, or it hangs up first; a server that is only busy will find the lines later.

@@ -26,6 +26,7 @@ MainFrame::MainFrame(const std::string& programFile, const Arguments& arguments,
     managers_ = std::make_unique<Managers>(*this, programFile);
     BindAllCommands(commands_, *this);
 
+    const std::optional<std::string> refusedFolder = socket ? std::nullopt : RefusedSocketFolder();
     if (socket) {
         managers_->ddeServer.emplace(std::move(socket), [this](const HandOver& request) {
             WhenIdle([this, request] { OpenRequestedFile(request); });
@@ -46,6 +47,8 @@ MainFrame::MainFrame(const std::string& programFile, const Arguments& arguments,
     TheApplication->SetKeyFilter([this](const KeyEvent& event) { return Context().FilterKey(event); });
     TheApplication->SetIdleHandler([this] { OnIdle(); });
     Show(mode);
+    if (refusedFolder)
+        Report(Text::SocketFolderNotPrivate, ReportKind::Warning, *refusedFolder);
 }
 
 MainFrame::~MainFrame()
