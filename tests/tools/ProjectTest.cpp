@@ -102,6 +102,27 @@ TEST_F(ProjectTest, DeletesOnlyAnErrorFileThatARunWrote)
     EXPECT_EQ(sandbox.Read("app.err~"), "mine");
 }
 
+TEST_F(ProjectTest, ACompileAndAMakeInOneFolderKeepOutOfEachOthersFiles)
+{
+    StartWith("Compiler", "Command0=|echo compiled\n[Project]\nCommand=make -f %s\nDebug=YES\nDisplay=0");
+    OpenProject("app.mak", "all:\n\t@echo made; while [ ! -e go ]; do sleep 0.05; done\n");
+    Open("app.c", "");
+    Run(ProjectMake);
+    Run(CompilerCompile);
+    EXPECT_EQ(StatusLine(), "Spawn currently active, please wait.");
+
+    sandbox.Write("go", "");
+    user.WaitUntil([this] { return !IsBusy(); });
+    EXPECT_THAT(Listed(WindowKind::ProjectOutput), ElementsAre("made", "", _));
+    RunToEnd(CompilerCompile);
+    EXPECT_THAT(Listed(WindowKind::CompilerOutput), ElementsAre("compiled", "", _));
+
+    RunToEnd(ProjectMake);
+    EXPECT_THAT(sandbox.Read("JarvCC.BAT"), EndsWith("pause\r\n"));
+    Run(FileClose);
+    EXPECT_THAT(sandbox.Read("JarvCC.BAT"), EndsWith("pause\r\n"));
+}
+
 TEST_F(ProjectTest, TheOptionsSurviveARestart)
 {
     user.ExpectDialog("Project Options", [&](DialogDriver& dialog) {

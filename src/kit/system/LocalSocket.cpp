@@ -2,6 +2,7 @@
 
 #include "kit/system/Descriptor.h"
 #include "kit/system/FileSystem.h"
+#include "kit/system/RuntimeFolder.h"
 
 #include <QSocketNotifier>
 
@@ -25,26 +26,6 @@ constexpr std::size_t LongestLine = 16384;
 constexpr std::size_t MostClients = 64;
 constexpr int ReplyWaitMilliseconds = 5000;
 
-struct SocketFolder {
-    std::string path;
-    bool isPrivate;
-};
-
-/// Anyone can make a folder in /tmp, so ours is used only if it is really ours alone.
-SocketFolder FindSocketFolder()
-{
-    if (auto folder = GetEnvironment("XDG_RUNTIME_DIR"); folder && folder->starts_with('/'))
-        return {*folder, true};
-
-    const std::string folder =
-        GetEnvironment("TMPDIR").value_or("/tmp") + "/jarv-" + std::to_string(geteuid());
-    mkdir(folder.c_str(), S_IRWXU);
-    struct stat status {};
-    const bool isPrivate = lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-                           status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-    return {folder, isPrivate};
-}
-
 struct Address {
     std::string folder;
     sockaddr_un native{AF_UNIX, {}};
@@ -54,7 +35,7 @@ struct Address {
 
 std::optional<Address> AddressOf(std::string_view name)
 {
-    const SocketFolder folder = FindSocketFolder();
+    const RuntimeFolder folder = FindRuntimeFolder();
     if (!folder.isPrivate)
         return std::nullopt;
     Address address{folder.path};
@@ -206,7 +187,7 @@ void LocalServer::Serve(std::function<std::unique_ptr<Conversation>()> newConver
 
 std::optional<std::string> RefusedSocketFolder()
 {
-    SocketFolder folder = FindSocketFolder();
+    RuntimeFolder folder = FindRuntimeFolder();
     return folder.isPrivate ? std::nullopt : std::optional(std::move(folder.path));
 }
 

@@ -6,6 +6,8 @@
 #include "tools/ShellText.h"
 #include "tools/compile/BatchSettings.h"
 
+#include <utility>
+
 namespace jarv {
 namespace {
 
@@ -38,6 +40,13 @@ bool MayBeOneFile(const std::string& a, const std::string& b)
 }
 
 } // namespace
+
+LeftFile::LeftFile(std::string filePath) : path(std::move(filePath)), status(StatusOf(path)) {}
+
+bool LeftFile::IsUnchanged(const std::string& other) const
+{
+    return SamePath(other, path) && StatusOf(path) == status;
+}
 
 BatchFiles::BatchFiles(const std::string& subjectPath) : subject(FullPathName(subjectPath))
 {

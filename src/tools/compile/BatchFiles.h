@@ -1,10 +1,25 @@
 #pragma once
 
+#include "kit/system/FileSystem.h"
+
+#include <optional>
 #include <string>
 
 namespace jarv {
 
 class ShellText;
+
+/// A file as a run left it, to tell whether something else has changed it since.
+struct LeftFile {
+    LeftFile() = default;
+    explicit LeftFile(std::string filePath);
+
+    /// Whether it is that file, and nothing has changed it.
+    bool IsUnchanged(const std::string& other) const;
+
+    std::string path;
+    std::optional<FileStatus> status;
+};
 
 /// The files that belong to a source file or a project. All lie in its directory, where the user may have
 /// files of the same names.

@@ -43,11 +43,16 @@ BatchRun::~BatchRun()
 bool BatchRun::Start(const BatchFiles& files, const ShellText& command, std::string_view runFileArgument,
                      OutcomeHandler onEnd)
 {
+    std::optional<FileLock> lock = FileLock::Take(files.ErrorPath());
+    if (!lock)
+        return Refuse(Text::SpawnActive);
     if (!PrepareFiles(files, command)) {
         Report(Text::BatchFileFailed, ReportKind::HeldError, files.BatchPath());
         return false;
     }
+    errorFileLock_ = std::move(lock);
     AdoptErrorFile(files);
+    batchFile_ = LeftFile(settings_.writesBatchFile ? files.BatchPath() : "");
 
     const ShellText run = settings_.writesBatchFile ? command : RunFileCommand(files, runFileArgument);
     ToolRecord record = ToolRecord::ForCommandLine(settings_.writesBatchFile ? BatchFileName : run.Text());
@@ -59,10 +64,15 @@ bool BatchRun::Start(const BatchFiles& files, const ShellText& command, std::str
     const auto failure = spawner_.Run(record, [this, files, onEnd = std::move(onEnd)](bool succeeded) {
         failedSubject_ = succeeded ? "" : files.subject;
         AdoptErrorFile(files);
-        Judge(files, onEnd);
+        Judge(files, [this, onEnd](Severity outcome) {
+            onEnd(outcome);
+            errorFileLock_.reset();
+        });
     });
-    if (failure)
+    if (failure) {
+        errorFileLock_.reset();
         Report(*failure, style_.startFailure);
+    }
     return !failure;
 }
 
@@ -82,20 +92,28 @@ bool BatchRun::PrepareFiles(const BatchFiles& files, const ShellText& command) c
 
 void BatchRun::AdoptErrorFile(const BatchFiles& files)
 {
-    errorPath_ = files.ErrorPath();
-    errorFileStatus_ = StatusOf(errorPath_);
+    errorFile_ = LeftFile(files.ErrorPath());
 }
 
 bool BatchRun::OwnsErrorFile(const BatchFiles& files) const
 {
-    return SamePath(files.ErrorPath(), errorPath_) &&
-           (spawner_.IsBusy() || StatusOf(errorPath_) == errorFileStatus_);
+    return (spawner_.IsBusy() && SamePath(files.ErrorPath(), errorFile_.path)) ||
+           errorFile_.IsUnchanged(files.ErrorPath());
 }
 
 void BatchRun::DeleteErrorFile(const BatchFiles& files) const
 {
-    if (OwnsErrorFile(files) && !files.WouldLoseSubject())
-        RemoveFile(errorPath_);
+    if (!OwnsErrorFile(files) || files.WouldLoseSubject())
+        return;
+    const std::optional<FileLock> lock = errorFileLock_ ? std::nullopt : FileLock::Take(errorFile_.path);
+    if (errorFileLock_ || lock)
+        RemoveFile(errorFile_.path);
+}
+
+void BatchRun::DeleteBatchFile(const BatchFiles& files) const
+{
+    if (batchFile_.IsUnchanged(files.BatchPath()))
+        files.DeleteBatchFile();
 }
 
 /// A run file that exists is a name; anything else is a command, as the user typed it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/system/FileLock.h"
 #include "kit/system/FileSystem.h"
 #include "text/services/StatusReporter.h"
 #include "tools/Spawner.h"
@@ -50,8 +51,11 @@ public:
 
     /// Takes the error file, as it is now, for the work of a run.
     void AdoptErrorFile(const BatchFiles& files);
-    /// Leaves one that no run wrote, or that has been changed since.
+    /// Leaves an error file that none of its runs wrote, one that has changed since, and one that another run
+    /// is writing.
     void DeleteErrorFile(const BatchFiles& files) const;
+    /// Leaves one that another run, or the user, has written since.
+    void DeleteBatchFile(const BatchFiles& files) const;
 
 private:
     bool OwnsErrorFile(const BatchFiles& files) const;
@@ -62,9 +66,11 @@ private:
     BatchStyle style_;
     BatchSettings settings_;
     Spawner spawner_;
-    std::string failedSubject_;                 ///< Of the last run, if that ended with a failure status.
-    std::string errorPath_;                     ///< Of the last run.
-    std::optional<FileStatus> errorFileStatus_; ///< As that run left it.
+    std::string failedSubject_; ///< Of the last run, if that ended with a failure status.
+    LeftFile errorFile_;        ///< Of the last run.
+    LeftFile batchFile_;        ///< The one that the last run wrote.
+    /// From the start of a run until its outcome is shown, so that no other run writes the same error file.
+    std::optional<FileLock> errorFileLock_;
     std::optional<SeverityScan> scan_;
     std::optional<KitTimer> scanTimer_;
     OutcomeHandler onOutcome_;

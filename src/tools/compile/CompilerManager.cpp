@@ -96,7 +96,7 @@ void CompilerManager::DeleteTemporaryFiles()
         return;
     run_.DeleteErrorFile(*files_);
     if (run_.Settings().writesBatchFile && !run_.Settings().debug)
-        files_->DeleteBatchFile();
+        run_.DeleteBatchFile(*files_);
     files_.reset();
 }
 

@@ -1,0 +1,87 @@
+#include "kit/system/FileLock.h"
+
+#include "kit/system/FileSystem.h"
+#include "kit/system/RuntimeFolder.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace jarv {
+namespace {
+
+/// The same for a path in every editor, whatever its build: an FNV-1a hash of the path.
+std::string LockName(const std::string& path)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : path)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    char name[32];
+    std::snprintf(name, sizeof name, "JarvLock-%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+std::optional<FileLock> FileLock::Take(const std::string& path)
+{
+    constexpr int Tries = 8;
+    const RuntimeFolder folder = FindRuntimeFolder();
+    const std::string lockPath = folder.path + '/' + LockName(path);
+    for (int tries = 0; folder.isPrivate && tries < Tries; ++tries) {
+        Descriptor file = Descriptor::Open(lockPath, O_RDONLY | O_CREAT | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (!file.IsOpen())
+            break;
+        if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0)
+            return std::nullopt;
+        // The one that held it last may have removed it between the open and the lock.
+        struct stat locked {};
+        struct stat named {};
+        if (fstat(file.Number(), &locked) == 0 && stat(lockPath.c_str(), &named) == 0 &&
+            IsSameFile(locked, named))
+            return FileLock(std::move(file), lockPath);
+    }
+    return FileLock(Descriptor(), "");
+}
+
+FileLock::FileLock(Descriptor file, std::string lockPath)
+    : file_(std::move(file)), lockPath_(std::move(lockPath))
+{
+}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : file_(std::move(other.file_)), lockPath_(std::exchange(other.lockPath_, {}))
+{
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept
+{
+    Release();
+    file_ = std::move(other.file_);
+    lockPath_ = std::exchange(other.lockPath_, {});
+    return *this;
+}
+
+FileLock::~FileLock()
+{
+    Release();
+}
+
+/// Removed while it is still held, so that nobody can take the lock of a file that is already gone.
+void FileLock::Release()
+{
+    if (file_.IsOpen())
+        RemoveFile(lockPath_);
+    file_.Close();
+}
+
+} // namespace jarv

@@ -1,0 +1,24 @@
+#include "kit/system/RuntimeFolder.h"
+
+#include "kit/system/FileSystem.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace jarv {
+
+RuntimeFolder FindRuntimeFolder()
+{
+    if (auto folder = GetEnvironment("XDG_RUNTIME_DIR"); folder && folder->starts_with('/'))
+        return {*folder, true};
+
+    const std::string folder =
+        GetEnvironment("TMPDIR").value_or("/tmp") + "/jarv-" + std::to_string(geteuid());
+    mkdir(folder.c_str(), S_IRWXU);
+    struct stat status {};
+    const bool isPrivate = lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                           status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return {folder, isPrivate};
+}
+
+} // namespace jarv
