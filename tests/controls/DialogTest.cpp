@@ -59,6 +59,36 @@ TEST_F(Dialogs, HelpButtonAndF1AskTheFrameForTheTopic)
     EXPECT_THAT(frame.helpNumbers, ElementsAre(54, 54, 0));
 }
 
+TEST_F(Dialogs, AFilledLabelAndAFieldOfFewCharactersShowTheirWholeText)
+{
+    constexpr int Note = 12;
+    constexpr int Field = 13;
+    using namespace layout;
+    KitResourceDialog dialog(frame, {2, "Sized",
+                                     Stack({Row({Label("Note:"), Label(Note, "", 10)}), Edit(Field, 12),
+                                            Button(DialogButton::Ok, "OK")})});
+    KitStatic note(dialog, Note);
+    KitEdit field(dialog, Field);
+    field.LimitText(12);
+    const std::string endless(300, 'W');
+    user.ExpectDialog("Sized", [&](DialogDriver& sized) {
+        for (const std::string text : {"short", "/home/somebody/projects/editor/src/modules/printing.cpp"}) {
+            note.SetText(text);
+            EXPECT_TRUE(sized.ShowsAllOf(Note)) << text;
+            EXPECT_EQ(sized.ToolTipOf(Note), "");
+        }
+        note.SetText(endless);
+        EXPECT_FALSE(sized.ShowsAllOf(Note));
+        EXPECT_EQ(sized.ToolTipOf(Note), endless);
+
+        sized.Fill(Field, endless);
+        EXPECT_EQ(sized.TextOf(Field), std::string(12, 'W'));
+        EXPECT_TRUE(sized.ShowsAllOf(Field));
+        sized.Click(DialogButton::Ok);
+    });
+    EXPECT_TRUE(dialog.RunModal());
+}
+
 TEST_F(Dialogs, ComeBackWhereTheyWereLeftUnlessInLineWithTheFrame)
 {
     const auto leaveAt = [&](Point offset) {

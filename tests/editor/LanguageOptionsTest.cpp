@@ -132,6 +132,29 @@ TEST_F(LanguageOptionsTest, OpenDocumentsFollowTheirProfile)
     EXPECT_EQ(KindOf("until"), TokenKind::Keyword);
 }
 
+TEST_F(LanguageOptionsTest, DescriptionsAreShownWhole)
+{
+    const std::string widest(35, 'W');
+    InExtensions([&](DialogDriver& dialog) {
+        dialog.Fill(list::ExtensionName, "pas");
+        Press(dialog, list::New, "New Extension", [&](DialogDriver& profile) {
+            profile.Fill(ExtensionControl::Description, widest);
+            EXPECT_TRUE(profile.ShowsAllOf(ExtensionControl::Description));
+        });
+        EXPECT_EQ(dialog.TextOf(list::Description), widest);
+        EXPECT_TRUE(dialog.ShowsAllOf(list::Description));
+    });
+    InTemplates([&](DialogDriver& dialog) {
+        dialog.Fill(list::TemplateName, "pas");
+        Press(dialog, list::New, "New Template", [&](DialogDriver& set) {
+            set.Fill(TemplateControl::Description, widest);
+            EXPECT_TRUE(set.ShowsAllOf(TemplateControl::Description));
+        });
+        EXPECT_EQ(dialog.TextOf(list::Description), widest.substr(1));
+        EXPECT_TRUE(dialog.ShowsAllOf(list::Description));
+    });
+}
+
 TEST_F(LanguageOptionsTest, CharactersOfAProfileMustNotClash)
 {
     using namespace ExtensionControl;

@@ -173,6 +173,21 @@ TEST_F(SpellingTest, OptionsTakeEffectAtOnceAndAfterARestart)
     Run(CommandId::SpellingDocument);
 }
 
+TEST_F(SpellingTest, TheLongestTitleIsShownWhole)
+{
+    const std::string title(SpellDictionary::MaxTitle, 'W');
+    SpellDictionary wide(sandbox.ProgramPath("jSpell/wide.dic"));
+    wide.SetTitle(title);
+    ASSERT_TRUE(wide.Save());
+    user.ExpectDialog("Spell Options", [&](DialogDriver& options) {
+        options.DoubleClick(SpellOptionsControl::Dictionaries, title);
+        EXPECT_EQ(options.TextOf(SpellOptionsControl::CurrentDefault), title);
+        EXPECT_TRUE(options.ShowsAllOf(SpellOptionsControl::CurrentDefault));
+        options.Click(DialogButton::Cancel);
+    });
+    Run(CommandId::OptionsSpelling);
+}
+
 TEST_F(SpellingTest, CheckGoesOnWithoutAMainDictionary)
 {
     sandbox.Write(sandbox.ProgramPath("Jarv.INI"), "[Spelling]\r\nDictionary=Gone.DIC\r\n");

@@ -3,10 +3,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +88,35 @@ std::string DialogDriver::TextOf(int id) const
         return page->toPlainText().toStdString();
     const auto* combo = qobject_cast<QComboBox*>(control);
     return combo ? combo->currentText().toStdString() : "";
+}
+
+bool DialogDriver::ShowsAllOf(int id) const
+{
+    HandlePendingEvents(); // A new text is laid out later.
+    QWidget* control = Find(*impl_, id);
+    if (const auto* label = qobject_cast<QLabel*>(control))
+        return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit) {
+        ADD_FAILURE() << "control " << id << " is no label or edit field";
+        return false;
+    }
+    edit->end(false);
+    edit->grab(); // An edit field scrolls its text to the cursor as it paints.
+    return edit->cursorPositionAt({1, edit->height() / 2}) == 0;
+}
+
+std::string DialogDriver::ToolTipOf(int id) const
+{
+    QWidget* control = Find(*impl_, id);
+    if (!control)
+        return "";
+    const QPoint centre = control->rect().center();
+    QHelpEvent event(QEvent::ToolTip, centre, control->mapToGlobal(centre));
+    QCoreApplication::sendEvent(control, &event);
+    const std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+    QToolTip::hideText();
+    return tip;
 }
 
 int DialogDriver::TextRows() const

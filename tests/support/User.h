@@ -29,6 +29,11 @@ public:
     bool IsEnabled(int id) const;
     std::vector<std::string> Items(int id) const;
     std::optional<int> Selection(int id) const;
+    /// Whether a label or an edit field has the whole of its text in view; an edit field with its cursor at
+    /// the end.
+    bool ShowsAllOf(int id) const;
+    /// What a control's tooltip says, empty when it has none.
+    std::string ToolTipOf(int id) const;
     /// The rows in which a message box shows its text.
     int TextRows() const;
     int FocusedControl() const;

@@ -1,5 +1,6 @@
 #include "kit/qt/Control.h"
 #include "kit/qt/Convert.h"
+#include "kit/qt/LayoutBuilder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -136,7 +137,7 @@ void KitEdit::LimitText(int characters)
 {
     ControlImpl& impl = ImplOf(*this);
     if (auto* line = impl.As<QLineEdit>())
-        return line->setMaxLength(characters);
+        return qt::LimitField(*line, characters);
     auto* area = impl.As<QPlainTextEdit>();
     impl.OnUserSignal(area, &QPlainTextEdit::textChanged,
                       [area, characters] { KeepWithin(*area, characters); });

@@ -8,14 +8,20 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -30,6 +36,8 @@ constexpr int ColumnSpacing = 10;
 /// What a field needs beside its text, for its border and its arrow or scroll bar.
 constexpr int FieldBorder = 12;
 constexpr int ArrowWidth = 20;
+/// The width in characters that the layout gave a field.
+constexpr char ColumnsProperty[] = "jarvColumns";
 
 /// With nothing selected, Qt's arrow keys would pass over the first item, or never reach an only one.
 class ListView : public QListView {
@@ -75,11 +83,15 @@ bool IsGroup(const LayoutItem& item)
     return item.kind == Kind::Group;
 }
 
+int ColumnsWidth(const QWidget& widget, int columns)
+{
+    return columns * widget.fontMetrics().horizontalAdvance(u'0');
+}
+
 QSize Room(const QWidget& widget, const LayoutItem& item, int extraWidth, int extraHeight = 0)
 {
-    const QFontMetrics metrics = widget.fontMetrics();
-    return {item.columns * metrics.horizontalAdvance(u'0') + extraWidth,
-            item.rows * metrics.height() + extraHeight};
+    return {ColumnsWidth(widget, item.columns) + extraWidth,
+            item.rows * widget.fontMetrics().height() + extraHeight};
 }
 
 /// Takes the room that the layout asks for, whatever Qt would propose.
@@ -87,15 +99,65 @@ QWidget* Sized(QWidget* field, const LayoutItem& item, int extraWidth)
 {
     field->setMinimumSize(Room(*field, item, extraWidth, item.rows > 0 ? FieldBorder : 0));
     field->setSizePolicy(QSizePolicy::Ignored, item.rows > 0 ? QSizePolicy::Ignored : QSizePolicy::Fixed);
+    field->setProperty(ColumnsProperty, item.columns);
     return field;
 }
 
+/// A label that the program fills in. Its width in columns is the least it takes: it grows with its text as
+/// far as the screen allows, and a text longer still is shown shortened in the middle, whole in its tooltip.
+class FilledLabel : public QLabel {
+public:
+    FilledLabel(const LayoutItem& item, QWidget* parent)
+        : QLabel(ToQt(item.text), parent), columns_(item.columns)
+    {
+        setTextFormat(Qt::PlainText);
+    }
+
+    QSize sizeHint() const override { return Bounded(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return Bounded(QLabel::minimumSizeHint()); }
+
+private:
+    QSize Bounded(QSize hint) const
+    {
+        const int least = ColumnsWidth(*this, columns_);
+        const int twoThirdsOfTheScreen = screen()->availableGeometry().width() * 2 / 3;
+        const int most = std::max(least, twoThirdsOfTheScreen);
+        return {std::clamp(hint.width(), least, most), hint.height()};
+    }
+
+    bool IsShortened() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!IsShortened())
+            return QLabel::paintEvent(event);
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(
+            &painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+            fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()), foregroundRole());
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip || !toolTip().isEmpty())
+            return QLabel::event(event);
+        if (IsShortened())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+    int columns_;
+};
+
 QWidget* MakeLabel(const LayoutItem& item, QWidget* parent)
 {
+    if (item.id != 0)
+        return new FilledLabel(item, parent);
     auto* label = new QLabel(ToQt(item.text), parent);
     label->setTextFormat(Qt::PlainText);
-    if (item.columns > 0)
-        label->setMinimumWidth(Room(*label, item, 0).width());
     return label;
 }
 
@@ -308,6 +370,27 @@ void BuildLayout(QWidget& dialog, const LayoutItem& content)
     QLayout* layout = Builder().MakeStack({content}, &dialog);
     layout->setContentsMargins(Margin, Margin, Margin, Margin);
     dialog.setLayout(layout);
+}
+
+void LimitField(QLineEdit& field, int characters)
+{
+    field.setMaxLength(characters);
+    if (characters > field.property(ColumnsProperty).toInt())
+        return;
+
+    const QFontMetrics metrics = field.fontMetrics();
+    int widest = 0;
+    for (char16_t character = u' '; character <= u'~'; ++character)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(character)));
+    // What Qt's line edit keeps clear inside its frame: a margin on either side, and the cursor.
+    constexpr int InnerMargins = 2 * 2 + 1;
+    const QMargins text = field.textMargins() + field.contentsMargins();
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QSize content(characters * widest + InnerMargins + text.left() + text.right(), metrics.height());
+    const int width = field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, &field).width();
+    field.setMinimumWidth(std::max(field.minimumWidth(), width));
 }
 
 QListView* MakeListView(QWidget* parent)

@@ -64,7 +64,9 @@ LayoutItem Stretch();
 
 /// Its mnemonic leads to the control that follows it.
 LayoutItem Label(std::string_view text);
-/// A label that the program fills in.
+/// A label that the program fills in, at least so many characters wide. Its text is never cut: the label
+/// grows with it while the screen has room, and shows a longer one shortened in the middle, whole in its
+/// tooltip.
 LayoutItem Label(int id, std::string_view text, int columns = 0);
 LayoutItem Button(int id, std::string_view text);
 LayoutItem DefaultButton(int id, std::string_view text);

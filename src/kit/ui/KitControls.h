@@ -68,6 +68,7 @@ public:
     void SetText(std::string_view text);
     void SetNumber(int number);
 
+    /// A field that its layout makes wide enough for that many characters shows them all, however wide.
     void LimitText(int characters);
     void SetReadOnly(bool readOnly);
     void SelectAll();

@@ -217,6 +217,17 @@ TEST_F(KeyboardDialogsTest, ANameCannotLeadOutOfTheConfigurationDirectory)
     });
 }
 
+TEST_F(KeyboardDialogsTest, AKeymapOfALongNameIsShownWholeAsTheCurrentOne)
+{
+    ASSERT_TRUE(SaveKeymapFile({}, "AVeryLongKeymapNameForTesting"));
+    TheOptions->Keymap = "AVeryLongKeymapNameForTesting";
+    Restart();
+    InOptions([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.TextOf(options::Current), "AVeryLongKeymapNameForTesting");
+        EXPECT_TRUE(dialog.ShowsAllOf(options::Current));
+    });
+}
+
 TEST_F(KeyboardDialogsTest, TheDefaultKeymapCannotBeChangedAndStandsInForOneThatIsGone)
 {
     SaveMine({});

@@ -114,15 +114,16 @@ TEST_F(Printing, TheSetUpHoldsForOnePrint)
     EXPECT_EQ(Print().front().size(), rows);
 }
 
-TEST_F(Printing, CancellingWritesNothingAndSaysNothing)
+TEST_F(Printing, TheProgressShowsTheWholeTitleAndACancelWritesNothingAndSaysNothing)
 {
-    const std::string path = Open("a.txt", NumberedLines(500));
+    const std::string path = Open("projects/editor/src/modules/printing/a-long-name.txt", NumberedLines(500));
     user.ExpectPrintDialog({});
     Run(CommandId::FilePrint);
 
     user.ExpectPrintDialog({.pdfFile = sandbox.Path("out.pdf")});
     user.ExpectProgressDialog("Print", [&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.TextOf(PrintAbortControl::Title), path);
+        EXPECT_TRUE(dialog.ShowsAllOf(PrintAbortControl::Title));
         dialog.Click(DialogButton::Cancel);
     });
     Run(CommandId::FilePrint);
