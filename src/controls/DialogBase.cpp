@@ -1,7 +1,5 @@
 #include "controls/DialogBase.h"
 
-#include "kit/ui/KitApplication.h"
-#include "kit/ui/KitMdi.h"
 #include "text/services/IniFile.h"
 
 #include <algorithm>
@@ -40,8 +38,7 @@ DialogBase::~DialogBase()
 
 void DialogBase::OnHelp()
 {
-    if (KitMdiFrame* frame = TheApplication->MainWindow())
-        frame->Post([frame, number = helpNumber_] { frame->OnDialogHelp(static_cast<int>(number)); });
+    AskForHelp(static_cast<int>(helpNumber_));
 }
 
 void DialogBase::OnEnd()

@@ -56,7 +56,10 @@ TEST_F(Dialogs, HelpButtonAndF1AskTheFrameForTheTopic)
 
     user.ExpectDialog("Open", [&](DialogDriver&) { user.Press("F1 Escape"); });
     OpenFileDialog(frame, "Open").Run();
-    EXPECT_THAT(frame.helpNumbers, ElementsAre(54, 54, 0));
+
+    user.ExpectDialog("Plain", [&](DialogDriver&) { user.Press("F1 Escape"); });
+    KitResourceDialog(frame, {2, "Plain", layout::Button(DialogButton::Ok, "OK")}).RunModal();
+    EXPECT_THAT(frame.helpNumbers, ElementsAre(54, 54, 0, 0));
 }
 
 TEST_F(Dialogs, AFilledLabelAndAFieldOfFewCharactersShowTheirWholeText)

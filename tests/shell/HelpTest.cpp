@@ -61,13 +61,20 @@ TEST_F(Help, LinksTheIndexAndBackLeadThroughTheManual)
     EXPECT_THAT(Shown("Jarv Help"), StartsWith("Saving"));
 }
 
-TEST_F(Help, F1OpensTheTopicOfAMenuItemOrOfAModalDialog)
+TEST_F(Help, F1OpensTheTopicOfAMenuItemOrOfAModalDialogAndTheIndexForAnyOther)
 {
     sandbox.Write(sandbox.ProgramPath("Jarv.hlp"), SampleManual);
     Open("a.txt", "");
     user.Press("Alt+F Down Down Down F1");
     EXPECT_THAT(Shown("Jarv Help"), StartsWith("Saving"));
     CloseHelp();
+
+    user.ExpectDialog("About Jarv", [&](DialogDriver& dialog) {
+        user.Press("F1");
+        EXPECT_THAT(Shown("Jarv Help"), StartsWith("Contents"));
+        dialog.Click(DialogButton::Ok);
+    });
+    Run(CommandId::HelpAbout);
 
     user.ExpectDialog("Editor Options", [&](DialogDriver& dialog) {
         user.Press("F1");

@@ -1,7 +1,9 @@
+#include "kit/qt/Application.h"
 #include "kit/qt/Convert.h"
 #include "kit/qt/Dialog.h"
 #include "kit/qt/LayoutBuilder.h"
 #include "kit/qt/Modal.h"
+#include "kit/ui/KitMdi.h"
 
 #include <QDialog>
 #include <QLayout>
@@ -137,6 +139,12 @@ void KitResourceDialog::EndDialog(bool accepted)
 void KitResourceDialog::OnClick(int buttonId, std::function<void()> handler)
 {
     qt::ImplOf(*this).buttonHandlers[buttonId] = std::move(handler);
+}
+
+void KitResourceDialog::AskForHelp(int helpNumber)
+{
+    if (KitMdiFrame* frame = qt::App().mainWindow)
+        frame->Post([frame, helpNumber] { frame->OnDialogHelp(helpNumber); });
 }
 
 void KitResourceDialog::Place(int placeholderId, KitWindow& pane, Size least)

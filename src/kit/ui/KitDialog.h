@@ -30,10 +30,14 @@ public:
     virtual bool OnOk() { return true; }
     /// The Cancel button, Escape or the close box.
     virtual void OnCancel() { EndDialog(false); }
-    /// The Help button or F1.
-    virtual void OnHelp() {}
+    /// The Help button or F1. Of itself it asks for the help of a dialog without a topic: the index.
+    virtual void OnHelp() { AskForHelp(0); }
     /// The dialog is about to leave the screen, for whatever reason.
     virtual void OnEnd() {}
+
+protected:
+    /// Has the main window open the help of a dialog, later: the dialog may end first.
+    static void AskForHelp(int helpNumber);
 };
 
 } // namespace jarv

@@ -65,7 +65,8 @@ public:
     virtual void OnMenuSelect(std::optional<int> /*id*/) {}
     /// F1 was pressed in a menu, which has closed. The id is 0 when no item was highlighted.
     virtual void OnMenuHelp(int /*id*/) {}
-    /// Help was asked for in a dialog. The number is 0 for the desktop's own dialogs.
+    /// Help was asked for in a dialog. The number is 0 for a dialog without a topic, the desktop's among
+    /// them.
     virtual void OnDialogHelp(int /*helpNumber*/) {}
     virtual void OnShowModeChanged(ShowMode) {}
     /// The user came back from another program.

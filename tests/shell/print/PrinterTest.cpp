@@ -124,6 +124,8 @@ TEST_F(Printing, TheProgressShowsTheWholeTitleAndACancelWritesNothingAndSaysNoth
     user.ExpectProgressDialog("Print", [&](DialogDriver& dialog) {
         EXPECT_EQ(dialog.TextOf(PrintAbortControl::Title), path);
         EXPECT_TRUE(dialog.ShowsAllOf(PrintAbortControl::Title));
+        user.Press("F1");
+        EXPECT_TRUE(user.Dialog("Jarv Help").IsOpen());
         dialog.Click(DialogButton::Cancel);
     });
     Run(CommandId::FilePrint);
