@@ -200,5 +200,27 @@ TEST_F(SpellingTest, CheckGoesOnWithoutAMainDictionary)
     Run(CommandId::SpellingDocument);
 }
 
+TEST_F(SpellingTest, ADictionaryThatCannotBeReadIsNamedByItsFile)
+{
+    const std::string damaged =
+        "The 'Broken.DIC' information file is of an unknown format or has been corrupted.";
+    sandbox.Write(sandbox.ProgramPath("jSpell/Broken.DIC"), "no dictionary");
+    user.ExpectDialog("Spell Options", [&](DialogDriver& options) {
+        EXPECT_EQ(StatusLine(), damaged);
+        EXPECT_THAT(options.Items(SpellOptionsControl::Dictionaries), ElementsAre("American English"));
+        options.Click(DialogButton::Cancel);
+    });
+    Run(CommandId::OptionsSpelling);
+
+    Exit();
+    sandbox.Write(sandbox.ProgramPath("Jarv.INI"), "[Spelling]\r\nDictionary=Broken.DIC\r\n");
+    Open("a.txt", "cat");
+    user.ExpectDialog("Spelling: No Dictionary Loaded", [&](DialogDriver& dialog) {
+        EXPECT_EQ(StatusLine(), damaged);
+        dialog.Click(DialogButton::Cancel);
+    });
+    Run(CommandId::SpellingDocument);
+}
+
 } // namespace
 } // namespace jarv

@@ -3,6 +3,7 @@
 #include "kit/system/FileSystem.h"
 #include "language/LanguageFiles.h"
 #include "language/spelling/SpellRules.h"
+#include "text/files/Paths.h"
 #include "text/services/Ascii.h"
 #include "text/services/StatusReporter.h"
 
@@ -73,10 +74,10 @@ bool SpellDictionary::Load()
                 bucket = ReadBucket(reader);
         });
     if (result == InfoFileResult::CannotOpen)
-        return Refuse(Text::InfoFileCreateFailed, path_);
+        return Refuse(Text::InfoFileCreateFailed, FileName());
     damaged_ = result != InfoFileResult::Ok;
     if (damaged_)
-        ReportReadFailure(result, path_);
+        ReportReadFailure(result, FileName());
     return loaded_;
 }
 
@@ -94,14 +95,14 @@ void SpellDictionary::SaveChanges()
 bool SpellDictionary::Save()
 {
     if (damaged_)
-        return ReportReadFailure(InfoFileResult::Corrupt, path_);
+        return ReportReadFailure(InfoFileResult::Corrupt, FileName());
 
     ByteWriter writer;
     WriteText(writer, title_, MaxTitle);
     for (int index = 0; index <= OtherBucket; ++index)
         WriteBucket(writer, index, buckets_[index]);
     if (!WriteInfoFile(path_, DictionaryFileKind, writer))
-        return Refuse(Text::InfoFileCreateFailed, path_);
+        return Refuse(Text::InfoFileCreateFailed, FileName());
     dirty_ = false;
     return true;
 }
@@ -114,8 +115,13 @@ std::optional<std::string> SpellDictionary::ReadTitle(const std::string& path)
                      [&](ByteReader& reader, double) { title = ReadText(reader, MaxTitle); });
     if (result == InfoFileResult::Ok)
         return title;
-    ReportReadFailure(result, path);
+    ReportReadFailure(result, std::string(ShortName(path)));
     return std::nullopt;
+}
+
+std::string SpellDictionary::FileName() const
+{
+    return std::string(ShortName(path_));
 }
 
 bool SpellDictionary::Contains(std::string_view word) const

@@ -51,6 +51,8 @@ private:
     using WordBucket = std::vector<std::string>;
 
     bool Contains(std::string_view word) const;
+    /// Messages name a dictionary by its file, which is always in the spelling directory.
+    std::string FileName() const;
 
     std::string path_;
     std::string title_ = "Custom Dictionary";
