@@ -88,6 +88,29 @@ TEST_F(DictionaryTest, AddedWordsAreWrittenInBuckets)
     EXPECT_TRUE(dictionary.Accepts("Ax", NoRules));
 }
 
+TEST_F(DictionaryTest, BucketsKeepTheRoomThatTheFileGivesThem)
+{
+    std::string made = FileOf("ant");
+    made.replace(FirstBucket + 5, 4, "\1\0\0\0"s);
+    made.replace(made.find("c\0\0\0\0"s, FirstBucket) + 5, 4, "\7\0\0\0"s);
+    sandbox.Write(path, made);
+    {
+        SpellDictionary dictionary(path);
+        ASSERT_TRUE(dictionary.Load());
+        ASSERT_TRUE(dictionary.Save());
+    }
+    EXPECT_EQ(sandbox.Read(path), made);
+
+    {
+        SpellDictionary dictionary(path);
+        ASSERT_TRUE(dictionary.Load());
+        Add(dictionary, "ax cat");
+    }
+    const std::string grown = sandbox.Read(path);
+    EXPECT_EQ(grown.substr(FirstBucket, 9), "a\2\0\0\0\xE9\3\0\0"s);
+    EXPECT_THAT(grown, HasSubstr("c\1\0\0\0\7\0\0\0\4\0cat\0"s));
+}
+
 TEST_F(DictionaryTest, DamagedFileKeepsItsGoodLettersAndIsNeverWrittenBack)
 {
     const std::string good = FileOf("ant bee zebra");

@@ -14,6 +14,7 @@ namespace jarv {
 namespace {
 
 using Words = std::vector<std::string>;
+using WordBucket = SpellDictionary::WordBucket;
 
 constexpr int OtherBucket = 26;
 constexpr std::size_t CapacityStep = 1000;
@@ -26,15 +27,15 @@ int BucketOf(std::string_view word)
 }
 
 /// Empty when it leaves the reader failed.
-Words ReadBucket(ByteReader& reader)
+WordBucket ReadBucket(ByteReader& reader)
 {
     reader.U8(); // The letter, which the bucket's place tells already.
     const std::uint32_t count = reader.U32();
-    const std::uint32_t capacity = reader.U32();
-    if (count > capacity || count > SpellDictionary::MaxWordsPerLetter)
+    WordBucket bucket{.capacity = reader.U32()};
+    if (count > bucket.capacity || count > SpellDictionary::MaxWordsPerLetter)
         reader.Fail();
 
-    Words words;
+    Words& words = bucket.words;
     while (reader.Ok() && words.size() < count) {
         const std::string_view stored = reader.Bytes(reader.U16());
         if (stored.ends_with('\0'))
@@ -46,15 +47,15 @@ Words ReadBucket(ByteReader& reader)
         return {};
     if (!std::ranges::is_sorted(words))
         std::ranges::sort(words);
-    return words;
+    return bucket;
 }
 
-void WriteBucket(ByteWriter& writer, int index, const Words& words)
+void WriteBucket(ByteWriter& writer, int index, const WordBucket& bucket)
 {
     writer.U8(index == OtherBucket ? 0 : 'a' + index);
-    writer.U32(words.size());
-    writer.U32((words.size() + CapacityStep - 1) / CapacityStep * CapacityStep);
-    for (const std::string& word : words) {
+    writer.U32(bucket.words.size());
+    writer.U32(bucket.capacity);
+    for (const std::string& word : bucket.words) {
         writer.U16(word.size() + 1);
         writer.Field(word, word.size() + 1);
     }
@@ -126,8 +127,8 @@ std::string SpellDictionary::FileName() const
 
 bool SpellDictionary::Contains(std::string_view word) const
 {
-    const WordBucket& bucket = buckets_[BucketOf(word)];
-    return std::binary_search(bucket.begin(), bucket.end(), word);
+    const Words& words = buckets_[BucketOf(word)].words;
+    return std::binary_search(words.begin(), words.end(), word);
 }
 
 bool SpellDictionary::Accepts(std::string_view word, const SpellRules& rules) const
@@ -139,7 +140,7 @@ std::vector<std::string> SpellDictionary::Suggest(std::string_view word) const
 {
     const std::string key = PhoneticKey(word);
     std::vector<std::string> suggestions;
-    for (const std::string& candidate : buckets_[BucketOf(word)]) {
+    for (const std::string& candidate : buckets_[BucketOf(word)].words) {
         if (std::abs(std::ssize(candidate) - std::ssize(word)) <= 1 && PhoneticKey(candidate) == key)
             suggestions.push_back(candidate);
     }
@@ -151,9 +152,12 @@ bool SpellDictionary::AddWord(std::string_view word)
     if (word.empty() || Contains(word))
         return true;
     WordBucket& bucket = buckets_[BucketOf(word)];
-    if (bucket.size() >= MaxWordsPerLetter || word.size() > MaxWordLength)
+    Words& words = bucket.words;
+    if (words.size() >= MaxWordsPerLetter || word.size() > MaxWordLength)
         return false;
-    bucket.emplace(std::lower_bound(bucket.begin(), bucket.end(), word), word);
+    if (words.size() >= bucket.capacity)
+        bucket.capacity += CapacityStep;
+    words.emplace(std::lower_bound(words.begin(), words.end(), word), word);
     dirty_ = true;
     return true;
 }

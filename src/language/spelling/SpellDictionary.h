@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ class SpellDictionary {
 public:
     static constexpr int MaxTitle = 40;
     static constexpr int MaxWordsPerLetter = 16000;
+
+    /// The words of one first letter, in byte order, and the room that the file gives them.
+    struct WordBucket {
+        std::vector<std::string> words;
+        std::uint32_t capacity = 0;
+    };
 
     /// A list without a file.
     SpellDictionary() = default;
@@ -48,15 +55,13 @@ public:
     bool AddWord(std::string_view word);
 
 private:
-    using WordBucket = std::vector<std::string>;
-
     bool Contains(std::string_view word) const;
     /// Messages name a dictionary by its file, which is always in the spelling directory.
     std::string FileName() const;
 
     std::string path_;
     std::string title_ = "Custom Dictionary";
-    /// One for each first letter and one for all other words, each in byte order.
+    /// One for each first letter and one for all other words.
     std::array<WordBucket, 27> buckets_;
     bool loaded_ = false;
     bool damaged_ = false;
