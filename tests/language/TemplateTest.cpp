@@ -57,6 +57,14 @@ TEST_F(TemplateTest, FileHoldsSortedEntriesOfFixedSize)
     EXPECT_EQ(newer, TemplateSet{.name = "CPP"});
 }
 
+TEST_F(TemplateTest, NamesAreReadInUpperCaseAllButTheDefault)
+{
+    for (const auto& [stored, read] : {std::pair{"cpp", "CPP"}, {"Hpp", "HPP"}, {"<Default>", "<Default>"}}) {
+        ASSERT_TRUE(TemplateSet{.name = stored}.Save(cppFile));
+        EXPECT_EQ(TemplateSet::Load(cppFile)->name, read);
+    }
+}
+
 TEST_F(TemplateTest, DamagedFileIsRefusedWhole)
 {
     ASSERT_TRUE(cpp.Save(cppFile));

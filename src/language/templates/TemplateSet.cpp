@@ -24,7 +24,8 @@ TemplateEntry ReadEntry(ByteReader& reader)
 TemplateSet ReadBody(ByteReader& reader, double version)
 {
     TemplateSet set;
-    set.name = ReadText(reader, MaxName);
+    const std::string name = ReadText(reader, MaxName);
+    set.name = IsDefaultSetName(name) ? name : ToUpper(name);
     set.description = ReadText(reader, TemplateSet::MaxDescription);
     set.isDefault = reader.U16() != 0;
     set.useDefaultTemplates = reader.U16() != 0;
