@@ -1,3 +1,4 @@
+#include "kit/system/FileSystem.h"
 #include "kit/ui/KitApplication.h"
 #include "tools/ToolsTest.h"
 
@@ -103,6 +104,17 @@ TEST_F(FinderTest, OpensTheFileThatALineNames)
     user.Press("Down");
     EXPECT_FALSE(Run(FileOpenInLine));
     EXPECT_THAT(StatusLine(), StartsWith("The line selected does not contain"));
+}
+
+TEST_F(FinderTest, FindsSystemHeadersWhereTheInstalledCompilerDoes)
+{
+    SetEnvironment("INCLUDE", "");
+    for (int n = 0; const std::string name : {"stdio.h", "sys/types.h", "stddef.h", "bits/c++config.h"}) {
+        Open(std::to_string(n++) + ".cpp", "#include <" + name + ">\n");
+        ASSERT_TRUE(Run(FileOpenInLine)) << name;
+        const std::string path = Context().ActiveDocument()->File().Name();
+        EXPECT_TRUE(path.starts_with("/usr/") && path.ends_with("/" + name)) << path;
+    }
 }
 
 } // namespace
