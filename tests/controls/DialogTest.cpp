@@ -62,18 +62,21 @@ TEST_F(Dialogs, HelpButtonAndF1AskTheFrameForTheTopic)
     EXPECT_THAT(frame.helpNumbers, ElementsAre(54, 54, 0, 0));
 }
 
-TEST_F(Dialogs, AFilledLabelAndAFieldOfFewCharactersShowTheirWholeText)
+TEST_F(Dialogs, FilledLabelsFieldsOfFewCharactersAndListItemsShowTheirWholeText)
 {
     constexpr int Note = 12;
     constexpr int Field = 13;
     using namespace layout;
     KitResourceDialog dialog(frame, {2, "Sized",
                                      Stack({Row({Label("Note:"), Label(Note, "", 10)}), Edit(Field, 12),
-                                            Button(DialogButton::Ok, "OK")})});
+                                            ListBox(List, 12, 3), Button(DialogButton::Ok, "OK")})});
     KitStatic note(dialog, Note);
     KitEdit field(dialog, Field);
     field.LimitText(12);
+    KitListBox list(dialog, List);
     const std::string endless(300, 'W');
+    list.Add("short");
+    list.Add(endless);
     user.ExpectDialog("Sized", [&](DialogDriver& sized) {
         for (const std::string text : {"short", "/home/somebody/projects/editor/src/modules/printing.cpp"}) {
             note.SetText(text);
@@ -87,6 +90,9 @@ TEST_F(Dialogs, AFilledLabelAndAFieldOfFewCharactersShowTheirWholeText)
         sized.Fill(Field, endless);
         EXPECT_EQ(sized.TextOf(Field), std::string(12, 'W'));
         EXPECT_TRUE(sized.ShowsAllOf(Field));
+
+        EXPECT_EQ(sized.ToolTipOf(List, "short"), "");
+        EXPECT_EQ(sized.ToolTipOf(List, endless), endless);
         sized.Click(DialogButton::Ok);
     });
     EXPECT_TRUE(dialog.RunModal());

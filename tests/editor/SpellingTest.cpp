@@ -180,6 +180,7 @@ TEST_F(SpellingTest, TheLongestTitleIsShownWhole)
     wide.SetTitle(title);
     ASSERT_TRUE(wide.Save());
     user.ExpectDialog("Spell Options", [&](DialogDriver& options) {
+        EXPECT_EQ(options.ToolTipOf(SpellOptionsControl::Dictionaries, title), title);
         options.DoubleClick(SpellOptionsControl::Dictionaries, title);
         EXPECT_EQ(options.TextOf(SpellOptionsControl::CurrentDefault), title);
         EXPECT_TRUE(options.ShowsAllOf(SpellOptionsControl::CurrentDefault));

@@ -2,6 +2,7 @@
 #include "support/Offscreen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -106,16 +107,30 @@ bool DialogDriver::ShowsAllOf(int id) const
     return edit->cursorPositionAt({1, edit->height() / 2}) == 0;
 }
 
-std::string DialogDriver::ToolTipOf(int id) const
+std::string DialogDriver::ToolTipOf(int id, std::string_view item) const
 {
     QWidget* control = Find(*impl_, id);
     if (!control)
         return "";
-    const QPoint centre = control->rect().center();
-    QHelpEvent event(QEvent::ToolTip, centre, control->mapToGlobal(centre));
+    QPoint place = control->rect().center();
+    if (auto* list = qobject_cast<QListView*>(control); list && !item.empty()) {
+        const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                           qt::ToQt(item), 1, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            ADD_FAILURE() << "no item " << item << " in control " << id;
+            return "";
+        }
+        control = list->viewport();
+        place = list->visualRect(found.front()).center();
+    }
+    QHelpEvent event(QEvent::ToolTip, place, control->mapToGlobal(place));
     QCoreApplication::sendEvent(control, &event);
     const std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
-    QToolTip::hideText();
+    // Qt's own hiding of a tooltip waits for a timer, which would leave it for the next look.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("qtooltip_label"))
+            window->hide();
+    }
     return tip;
 }
 

@@ -32,8 +32,8 @@ public:
     /// Whether a label or an edit field has the whole of its text in view; an edit field with its cursor at
     /// the end.
     bool ShowsAllOf(int id) const;
-    /// What a control's tooltip says, empty when it has none.
-    std::string ToolTipOf(int id) const;
+    /// What the tooltip of a control, or of an item of its list, says; empty when there is none.
+    std::string ToolTipOf(int id, std::string_view item = {}) const;
     /// The rows in which a message box shows its text.
     int TextRows() const;
     int FocusedControl() const;

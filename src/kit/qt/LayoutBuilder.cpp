@@ -39,7 +39,8 @@ constexpr int ArrowWidth = 20;
 /// The width in characters that the layout gave a field.
 constexpr char ColumnsProperty[] = "jarvColumns";
 
-/// With nothing selected, Qt's arrow keys would pass over the first item, or never reach an only one.
+/// With nothing selected, Qt's arrow keys would pass over the first item, or never reach an only one. An item
+/// too long for the list has the whole of its text in its tooltip.
 class ListView : public QListView {
 public:
     using QListView::QListView;
@@ -52,6 +53,19 @@ private:
             setCurrentIndex(model()->index(0, 0));
         else
             QListView::keyPressEvent(event);
+    }
+
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QListView::viewportEvent(event);
+        const auto& help = static_cast<const QHelpEvent&>(*event);
+        const QModelIndex item = indexAt(help.pos());
+        if (item.isValid() && sizeHintForIndex(item).width() > viewport()->width() - visualRect(item).left())
+            QToolTip::showText(help.globalPos(), item.data(Qt::DisplayRole).toString(), viewport());
+        else
+            QToolTip::hideText();
+        return true;
     }
 };
 
