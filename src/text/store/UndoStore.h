@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace jarv {
@@ -8,9 +10,18 @@ class DocumentState;
 struct EditAction;
 
 /// The actions that were done to a document and those that were undone, in groups: one group is all that one
-/// command, key or click did. A new action leaves the undone ones where they are.
+/// command, key or click did. A new action leaves the undone ones where they are. An action, an undo or a
+/// redo for which there is no memory changes nothing.
 class UndoStore {
 public:
+    /// Where the store stood, so that what was done since can be taken back.
+    struct Checkpoint {
+        std::size_t groups = 0;
+        std::size_t actions = 0; ///< Of the last group.
+        bool groupOpen = false;
+        std::uint64_t replays = 0;
+    };
+
     explicit UndoStore(DocumentState& state);
     ~UndoStore();
 
@@ -28,8 +39,16 @@ public:
 
     void Flush();
 
+    Checkpoint Mark() const;
+    /// Undoes and forgets every action done since the checkpoint, or since the last undo, redo or flush after
+    /// it, which cannot be taken back. Where that fails too, the program cannot go on.
+    void RollBack(const Checkpoint& checkpoint) noexcept;
+
 private:
     struct Stacks;
+
+    /// What was undone or redone cannot be rolled back.
+    void NoteReplay();
 
     DocumentState& state_;
     std::unique_ptr<Stacks> stacks_;

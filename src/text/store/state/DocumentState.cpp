@@ -34,21 +34,23 @@ std::string DocumentState::Replace(CharPlace at, int count, std::string_view tex
     const CommentState::Effect effect = comments_.EffectOf(line);
     std::string replaced = line.substr(at.index.Value(), count);
     line.replace(at.index.Value(), count, text);
-
-    NoteLength(line);
-    Redraw({at.line, at.line});
-    if (comments_.EffectOf(line) != effect) {
-        comments_.ForgetAfter(at.line);
-        RedrawFrom(at.line);
-    }
+    NoteEdited(at.line, effect);
     return replaced;
 }
 
-void DocumentState::InsertLines(LineNumber at, std::vector<StoredLine> lines)
+void DocumentState::Truncate(CharPlace at) noexcept
+{
+    StoredLine& line = lines_[at.line];
+    const CommentState::Effect effect = comments_.EffectOf(line.Text());
+    line.Truncate(at.index.Value());
+    NoteEdited(at.line, effect);
+}
+
+void DocumentState::InsertLines(LineNumber at, std::vector<StoredLine>& lines)
 {
     for (const StoredLine& line : lines)
         NoteLength(line.Text());
-    lines_.Insert(at, std::move(lines));
+    lines_.Insert(at, lines);
     NoteLinesMoved(at);
 }
 
@@ -56,6 +58,12 @@ std::vector<StoredLine> DocumentState::RemoveLines(LineNumber first, int count)
 {
     NoteLinesMoved(first);
     return lines_.Remove(first, count);
+}
+
+void DocumentState::RemoveLastLine() noexcept
+{
+    NoteLinesMoved(LineNumber{LineCount() - 1});
+    lines_.RemoveLast();
 }
 
 void DocumentState::SetCursor(CharPlace cursor)
@@ -87,6 +95,16 @@ std::optional<LineRange> DocumentState::TakeLinesToRedraw()
 void DocumentState::NoteLength(std::string_view text)
 {
     longestLine_ = std::max(longestLine_, static_cast<int>(text.size()));
+}
+
+void DocumentState::NoteEdited(LineNumber line, CommentState::Effect before) noexcept
+{
+    NoteLength(lines_[line].Text());
+    Redraw({line, line});
+    if (comments_.EffectOf(lines_[line].Text()) != before) {
+        comments_.ForgetAfter(line);
+        RedrawFrom(line);
+    }
 }
 
 void DocumentState::NoteLinesMoved(LineNumber first)

@@ -15,6 +15,7 @@ namespace jarv {
 
 /// What the edit actions work on: the lines, the cursor and the mark, with all that must keep in step with
 /// them. Nothing here is recorded or checked; only the actions and the loading of a file may change it.
+/// A change for which there is no memory is not made at all.
 class DocumentState {
 public:
     /// No action may be left that holds one of the old lines.
@@ -27,8 +28,12 @@ public:
 
     /// Gives the text that was there.
     std::string Replace(CharPlace at, int count, std::string_view text);
-    void InsertLines(LineNumber at, std::vector<StoredLine> lines);
+    /// Cuts the line off at that place.
+    void Truncate(CharPlace at) noexcept;
+    /// Takes the lines, or leaves them with the caller when there is no room for them.
+    void InsertLines(LineNumber at, std::vector<StoredLine>& lines);
     std::vector<StoredLine> RemoveLines(LineNumber first, int count);
+    void RemoveLastLine() noexcept;
 
     CharPlace Cursor() const { return cursor_; }
     void SetCursor(CharPlace cursor);
@@ -51,6 +56,7 @@ private:
     static constexpr int LeastLongestLine = 80;
 
     void NoteLength(std::string_view text);
+    void NoteEdited(LineNumber line, CommentState::Effect before) noexcept;
     void NoteLinesMoved(LineNumber first);
     void Redraw(LineRange lines);
     void RedrawFrom(LineNumber first);

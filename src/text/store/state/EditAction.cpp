@@ -18,20 +18,42 @@ void InsertLine(DocumentState& state, LineNumber at, std::string text)
 {
     std::vector<StoredLine> lines;
     lines.emplace_back(std::move(text));
-    state.InsertLines(at, std::move(lines));
+    state.InsertLines(at, lines);
 }
+
+// Each of these either changes the document or, when memory runs out, leaves it as it was.
 
 void Split(DocumentState& state, CharPlace at)
 {
-    InsertLine(state, at.line + 1, state.Replace(at, state.LineAt(at.line).End() - at.index, ""));
+    InsertLine(state, at.line + 1, std::string{state.LineAt(at.line).Text().substr(at.index.Value())});
+    state.Truncate(at);
 }
 
 /// Gives the place where the two lines meet.
 CharPlace Join(DocumentState& state, LineNumber line)
 {
     const CharPlace seam{line, state.LineAt(line).End()};
-    state.Replace(seam, 0, state.RemoveLines(line + 1, 1).front().Text());
+    state.Replace(seam, 0, state.LineAt(line + 1).Text());
+    try {
+        state.RemoveLines(line + 1, 1);
+    } catch (...) {
+        state.Truncate(seam);
+        throw;
+    }
     return seam;
+}
+
+/// Does the work on a line that the first step made real, or takes that step back.
+template <typename Work>
+void OnRealLine(DocumentState& state, MakeLineRealAction& realLine, Work work)
+{
+    realLine.Do(state);
+    try {
+        work();
+    } catch (...) {
+        realLine.Undo(state);
+        throw;
+    }
 }
 
 bool Modifies(const EditAction& action)
@@ -70,17 +92,18 @@ void MakeLineRealAction::Do(DocumentState& state)
         InsertLine(state, LineNumber{state.LineCount()}, "");
 }
 
-void MakeLineRealAction::Undo(DocumentState& state)
+void MakeLineRealAction::Undo(DocumentState& state) noexcept
 {
     if (done_)
-        state.RemoveLines(LineNumber{state.LineCount() - 1}, 1);
+        state.RemoveLastLine();
 }
 
 void ReplaceTextAction::Do(DocumentState& state)
 {
-    realLine_.Do(state);
-    at_ = CursorWithinText(state);
-    replaced_ = state.Replace(at_, count_, text_);
+    OnRealLine(state, realLine_, [&] {
+        at_ = CursorWithinText(state);
+        replaced_ = state.Replace(at_, count_, text_);
+    });
 }
 
 void ReplaceTextAction::Undo(DocumentState& state)
@@ -91,9 +114,10 @@ void ReplaceTextAction::Undo(DocumentState& state)
 
 void SplitLineAction::Do(DocumentState& state)
 {
-    realLine_.Do(state);
-    line_ = state.Cursor().line;
-    Split(state, CursorWithinText(state));
+    OnRealLine(state, realLine_, [&] {
+        line_ = state.Cursor().line;
+        Split(state, CursorWithinText(state));
+    });
 }
 
 void SplitLineAction::Undo(DocumentState& state)
@@ -124,7 +148,7 @@ InsertLinesAction::InsertLinesAction(std::vector<std::string> lines) : count_(st
 void InsertLinesAction::Do(DocumentState& state)
 {
     at_ = state.Cursor().line;
-    state.InsertLines(at_, std::exchange(lines_, {}));
+    state.InsertLines(at_, lines_);
 }
 
 void InsertLinesAction::Undo(DocumentState& state)
@@ -140,7 +164,7 @@ void DeleteLinesAction::Do(DocumentState& state)
 
 void DeleteLinesAction::Undo(DocumentState& state)
 {
-    state.InsertLines(at_, std::exchange(lines_, {}));
+    state.InsertLines(at_, lines_);
 }
 
 void EditAction::Do(DocumentState& state)

@@ -14,7 +14,8 @@ namespace jarv {
 class DocumentState;
 
 // An action works at the cursor as it is when the action is done. A redo may therefore meet any text: `Do`
-// does what is possible there and keeps what it displaces, so that `Undo` is always exact.
+// does what is possible there and keeps what it displaces, so that `Undo` is always exact. When memory runs
+// out, `Do` and `Undo` leave the document as it was.
 
 class MoveCursorAction {
 public:
@@ -44,7 +45,7 @@ private:
 class MakeLineRealAction {
 public:
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
 
 private:
     bool done_ = false;

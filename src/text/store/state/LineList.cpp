@@ -17,6 +17,13 @@ void Pour(std::vector<StoredLine>& from, std::vector<StoredLine>& to, int count)
     from.erase(from.end() - count, from.end());
 }
 
+/// Room for that many more, grown as the vector would grow itself.
+void MakeRoom(std::vector<StoredLine>& lines, std::size_t count)
+{
+    if (lines.capacity() - lines.size() < count)
+        lines.reserve(std::max(lines.size() + count, 2 * lines.capacity()));
+}
+
 } // namespace
 
 std::string& StoredLine::TextForEdit()
@@ -24,6 +31,14 @@ std::string& StoredLine::TextForEdit()
     if (!edited_)
         edited_ = std::make_unique<std::string>(loaded_);
     return *edited_;
+}
+
+void StoredLine::Truncate(std::size_t length) noexcept
+{
+    if (edited_)
+        edited_->resize(std::min(length, edited_->size()));
+    else
+        loaded_ = loaded_.substr(0, length);
 }
 
 const StoredLine& LineList::operator[](LineNumber line) const
@@ -45,10 +60,12 @@ void LineList::Append(std::string_view text)
     upper_.push_back(std::move(line));
 }
 
-void LineList::Insert(LineNumber at, std::vector<StoredLine> lines)
+void LineList::Insert(LineNumber at, std::vector<StoredLine>& lines)
 {
     MeetAt(at);
+    MakeRoom(upper_, lines.size());
     upper_.insert(upper_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    lines.clear();
 }
 
 std::vector<StoredLine> LineList::Remove(LineNumber first, int count)
@@ -57,6 +74,14 @@ std::vector<StoredLine> LineList::Remove(LineNumber first, int count)
     std::vector<StoredLine> removed;
     Pour(lower_, removed, count);
     return removed;
+}
+
+void LineList::RemoveLast() noexcept
+{
+    if (lower_.empty())
+        upper_.pop_back();
+    else
+        lower_.erase(lower_.begin());
 }
 
 void LineList::MeetAt(LineNumber line)

@@ -16,6 +16,8 @@ public:
 
     std::string_view Text() const { return edited_ ? std::string_view{*edited_} : loaded_; }
     std::string& TextForEdit();
+    /// Needs no memory, so it cannot fail.
+    void Truncate(std::size_t length) noexcept;
 
 private:
     friend class LineList;
@@ -38,9 +40,11 @@ public:
     /// For loading: copies the text into a large block, where it stays for the life of the list.
     void Append(std::string_view text);
 
-    void Insert(LineNumber at, std::vector<StoredLine> lines);
+    /// Takes the lines. When there is no memory for them, they stay where they were, and so does the list.
+    void Insert(LineNumber at, std::vector<StoredLine>& lines);
     /// The lines must not be used once the list is gone.
     std::vector<StoredLine> Remove(LineNumber first, int count);
+    void RemoveLast() noexcept;
 
 private:
     void MeetAt(LineNumber line);
