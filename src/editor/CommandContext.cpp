@@ -1,6 +1,7 @@
 #include "editor/CommandContext.h"
 
 #include "editor/CommandTable.h"
+#include "editor/DocumentCheckpoints.h"
 #include "editor/EditorFrame.h"
 #include "editor/Recorder.h"
 #include "editor/commands/FileCommands.h"
@@ -8,11 +9,29 @@
 #include "editor/view/DocumentWindow.h"
 #include "resources/Menus.h"
 #include "text/services/Options.h"
+#include "text/services/OutOfMemory.h"
 #include "text/services/StatusReporter.h"
 #include "text/store/Document.h"
 #include "text/store/MarkedText.h"
 
+#include <new>
+
 namespace jarv {
+namespace {
+
+/// One more piece of work runs inside the others while it lives.
+class WorkLevel {
+public:
+    explicit WorkLevel(int& depth) : depth_(++depth) {}
+    ~WorkLevel() { --depth_; }
+    WorkLevel(const WorkLevel&) = delete;
+    WorkLevel& operator=(const WorkLevel&) = delete;
+
+private:
+    int& depth_;
+};
+
+} // namespace
 
 CommandContext::CommandContext(EditorFrame& frame, const CommandTable& commands)
     : frame_(frame), commands_(commands)
@@ -101,11 +120,27 @@ bool CommandContext::ExecuteCommand(CommandId id)
         if (recorder_)
             recorder_->RecordCommand(id);
         refresh_ = true;
-        done = (*handler)(*this);
+        done = RunWork([&] { return (*handler)(*this); });
         if (refresh_ && activePane_)
             activePane_->Refresh();
     }
     return done;
+}
+
+bool CommandContext::RunWork(const std::function<bool()>& work)
+{
+    const DocumentCheckpoints before{frame_};
+    const bool outermost = workDepth_ == 0;
+    try {
+        const WorkLevel level{workDepth_};
+        return work();
+    } catch (const std::bad_alloc&) {
+        before.RollBack();
+        if (!outermost)
+            throw;
+    }
+    ReportOutOfMemory();
+    return true;
 }
 
 bool CommandContext::ExecuteCommandByName(std::string_view name)

@@ -5,6 +5,7 @@
 #include "resources/CommandId.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ public:
     bool ExecuteCommandByName(std::string_view name);
     /// Runs only the handler: for one command that is part of another.
     bool RunHandler(CommandId id);
+    /// Runs what a command, a key or a dialog's button does to the documents. When memory runs out on the
+    /// way, every document goes back to where it stood before, and the outermost work says so and counts as
+    /// done.
+    bool RunWork(const std::function<bool()>& work);
     /// Keeps the dispatcher from refreshing the active pane after the running command.
     void SuppressRefresh() { refresh_ = false; }
 
@@ -86,6 +91,7 @@ public:
     void QuoteNextKey() { quoteNextKey_ = true; }
 
 private:
+    bool TypeIntoDocument(char character, Modifiers modifiers);
     bool TranslateKeyDown(const KeyEvent& event);
     void TrackShiftKey(const KeyEvent& event);
     bool CheckCuaMarking(CommandId id);
@@ -97,6 +103,7 @@ private:
     WindowPointer<EditorPane> activePane_;
     WindowPointer<MdiChildWindow> otherWindow_;
     std::uint64_t commandCounter_ = 0;
+    int workDepth_ = 0;
     bool refresh_ = true;
     bool quoteNextKey_ = false;
     bool shiftHeld_ = false;

@@ -1,23 +1,16 @@
 #include "kit/system/FileSystem.h"
+#include "kit/system/MemoryReserve.h"
 #include "kit/ui/KitApplication.h"
 #include "shell/desktop/DdeServer.h"
 #include "shell/frame/MainFrame.h"
-#include "text/services/Messages.h"
 
-#include <new>
+#include <cstddef>
 
 namespace jarv {
 namespace {
 
-/// Given back when memory runs out, so that there is enough to say so, and to save.
-std::unique_ptr<char[]> memoryReserve;
-
-void OutOfMemoryHandler()
-{
-    memoryReserve.reset();
-    std::set_new_handler(nullptr);
-    ShowMessageBox("The system has run out of memory, please exit the system!", "No Memory");
-}
+/// Enough to abandon the work that ran out of memory, to say so, and to save what the user typed.
+constexpr std::size_t MemoryReserveSize = 16 << 20;
 
 int ApplicationMain(const char* programName, const Arguments& arguments)
 {
@@ -31,8 +24,7 @@ int ApplicationMain(const char* programName, const Arguments& arguments)
     }
 
     KitApplication application(programName);
-    memoryReserve = std::make_unique_for_overwrite<char[]>(16 << 20);
-    std::set_new_handler(OutOfMemoryHandler);
+    const MemoryReserve reserve(MemoryReserveSize);
     MainFrame frame(ProgramFileName(), arguments, std::move(socket));
     return application.Run();
 }

@@ -34,6 +34,11 @@ bool StartsTemplate(char character)
 
 bool CommandContext::TypeCharacter(char character, Modifiers modifiers)
 {
+    return RunWork([&] { return TypeIntoDocument(character, modifiers); });
+}
+
+bool CommandContext::TypeIntoDocument(char character, Modifiers modifiers)
+{
     Document* document = DocumentForEdit();
     if (!document)
         return false;

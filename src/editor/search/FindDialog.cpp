@@ -1,5 +1,6 @@
 #include "editor/search/FindDialog.h"
 
+#include "editor/CommandContext.h"
 #include "editor/EditorFrame.h"
 #include "editor/view/DocumentWindow.h"
 #include "kit/ui/KitApplication.h"
@@ -131,10 +132,13 @@ void FindReplaceDialog::Replace()
 
     const WaitCursor wait;
     ApplyOptions(SearchEngine::Continuing::No);
-    if (const int count = Engine().ReplaceMatch(*pane))
-        Report("Replacement completed with " + std::to_string(count) + " occurrences changed.");
-    else
-        ReportNotFound(Engine());
+    pane->Context().RunWork([&] {
+        if (const int count = Engine().ReplaceMatch(*pane))
+            Report("Replacement completed with " + std::to_string(count) + " occurrences changed.");
+        else
+            ReportNotFound(Engine());
+        return true;
+    });
 }
 
 } // namespace jarv

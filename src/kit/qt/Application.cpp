@@ -13,6 +13,8 @@
 #include <QThreadPool>
 #include <QWindow>
 
+#include <new>
+
 namespace jarv::qt {
 namespace {
 
@@ -109,13 +111,34 @@ void Application::RunIdle()
     std::exchange(closedWindows_, {}).clear();
     if (quitting)
         return;
-    if (std::exchange(userCameBack_, false) && mainWindow)
-        mainWindow->OnActivateApp();
-    if (const auto handler = idleHandler)
-        handler();
+    try {
+        if (std::exchange(userCameBack_, false) && mainWindow)
+            mainWindow->OnActivateApp();
+        if (const auto handler = idleHandler)
+            handler();
+    } catch (const std::bad_alloc&) {
+        OnOutOfMemory();
+    }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return Deliver(receiver, event);
+    } catch (const std::bad_alloc&) {
+        OnOutOfMemory();
+        return true;
+    }
+}
+
+void Application::OnOutOfMemory()
+{
+    if (!outOfMemory)
+        throw;
+    outOfMemory();
+}
+
+bool Application::Deliver(QObject* receiver, QEvent* event)
 {
     if (composedInput.Hold(*receiver, *event))
         return true;

@@ -44,6 +44,7 @@ public:
 
     KitMdiFrame* mainWindow = nullptr;
     std::function<void()> idleHandler;
+    std::function<void()> outOfMemory;
     KeyRouter keys;
     ComposedInput composedInput;
     TypeAhead typeAhead;
@@ -55,6 +56,9 @@ public:
     int bellsRung = 0;
 
 private:
+    bool Deliver(QObject* receiver, QEvent* event);
+    /// Where an exception would pass into Qt, which is not made for them. Only from a handler of one.
+    void OnOutOfMemory();
     void OnAboutToBlock();
     void OnStateChanged(Qt::ApplicationState state);
 

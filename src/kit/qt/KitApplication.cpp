@@ -101,6 +101,11 @@ void KitApplication::SetLockKeyHandler(std::function<void()> handler)
     qt::App().keys.onToggled = std::move(handler);
 }
 
+void KitApplication::SetOutOfMemoryHandler(std::function<void()> handler)
+{
+    qt::App().outOfMemory = std::move(handler);
+}
+
 bool PumpMessages()
 {
     return TheApplication && qt::App().Pump(QEventLoop::ExcludeUserInputEvents);

@@ -34,6 +34,9 @@ public:
     void SetIdleHandler(std::function<void()> handler);
     /// Called when `IsKeyToggled` has a new answer.
     void SetLockKeyHandler(std::function<void()> handler);
+    /// The last resort when the handler of an event runs out of memory: the event is dropped, and the program
+    /// goes on. Without one, the program ends.
+    void SetOutOfMemoryHandler(std::function<void()> handler);
 
 private:
     struct Impl;

@@ -19,6 +19,18 @@ constexpr int PumpMilliseconds = 25;
 constexpr CommandId NotRecorded[] = {CommandId::MacroPlay, CommandId::MacroRepeat,
                                      CommandId::MacroRecordToggle, CommandId::MacroSave};
 
+/// Keeps the flag set while it lives, also when the playback it marks is abandoned.
+class Playing {
+public:
+    explicit Playing(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Playing() { flag_ = false; }
+    Playing(const Playing&) = delete;
+    Playing& operator=(const Playing&) = delete;
+
+private:
+    bool& flag_;
+};
+
 } // namespace
 
 KeyMacro::KeyMacro(CommandContext& context) : context_(context)
@@ -97,9 +109,11 @@ bool KeyMacro::PlayOnce(const KeyMacroEvents& events)
         return Refuse(Text::NoMacroRecorded);
 
     Report(Text::PlaybackStarted);
-    playing_ = true;
-    const bool complete = std::ranges::all_of(events, [this](const auto& event) { return PlayEvent(event); });
-    playing_ = false;
+    bool complete = false;
+    {
+        const Playing playing{playing_};
+        complete = std::ranges::all_of(events, [this](const auto& event) { return PlayEvent(event); });
+    }
     if (complete)
         Report(Text::PlaybackComplete);
     return complete;

@@ -10,6 +10,7 @@
 #include "shell/frame/FramePlacement.h"
 #include "shell/frame/Managers.h"
 #include "shell/frame/MenuRules.h"
+#include "text/services/OutOfMemory.h"
 
 namespace jarv {
 
@@ -46,6 +47,7 @@ MainFrame::MainFrame(const std::string& programFile, const Arguments& arguments,
 
     TheApplication->SetKeyFilter([this](const KeyEvent& event) { return Context().FilterKey(event); });
     TheApplication->SetIdleHandler([this] { OnIdle(); });
+    TheApplication->SetOutOfMemoryHandler(ReportOutOfMemory);
     Show(mode);
     if (refusedFolder)
         Report(Text::SocketFolderNotPrivate, ReportKind::Warning, *refusedFolder);
@@ -55,6 +57,7 @@ MainFrame::~MainFrame()
 {
     TheApplication->SetKeyFilter({});
     TheApplication->SetIdleHandler({});
+    TheApplication->SetOutOfMemoryHandler({});
     DestroyChildren();
     SaveSettings();
 }
@@ -186,6 +189,7 @@ void MainFrame::WhenIdle(std::function<void()> work)
 
 void MainFrame::OnIdle()
 {
+    ReportMemoryShortage();
     while (!idleWork_.empty()) {
         const auto work = std::move(idleWork_.front());
         idleWork_.pop_front();

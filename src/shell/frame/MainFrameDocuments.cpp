@@ -5,7 +5,10 @@
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/Managers.h"
 #include "text/files/Paths.h"
+#include "text/services/OutOfMemory.h"
 #include "text/store/Document.h"
+
+#include <new>
 
 namespace jarv {
 namespace {
@@ -54,7 +57,14 @@ bool MainFrame::OpenDocument(const std::string& name, int line, bool readOnly)
     }
 
     DocumentWindow& window = Adopt(std::make_unique<DocumentWindow>(*this));
-    const bool loaded = window.OpenFile(path);
+    bool loaded = false;
+    try {
+        loaded = window.OpenFile(path);
+    } catch (const std::bad_alloc&) {
+        CloseWindow(window, Remember::Not);
+        ReportOutOfMemory();
+        return false;
+    }
     if (!loaded)
         Report(Text::OpenFailedNewFile, ReportKind::HeldError, ShortName(path));
     else if (readOnly)

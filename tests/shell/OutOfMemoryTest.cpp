@@ -1,0 +1,139 @@
+#include "editor/CommandContext.h"
+#include "editor/EditorFrame.h"
+#include "support/AllocationLimit.h"
+#include "support/EditorTest.h"
+#include "text/services/Options.h"
+#include "text/store/Document.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace jarv {
+namespace {
+
+using test::AllocationLimit;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Small enough for everything the editor does with a few lines, but not with many of them.
+constexpr std::size_t LargestAllocation = 1 << 20;
+
+std::string ManyLines(int count)
+{
+    std::string text;
+    for (int line = 0; line < count; ++line)
+        text += "x\n";
+    return text;
+}
+
+class NoMemory : public test::EditorTest {
+protected:
+    /// A document with changes that nothing may take away, and one to do the work in.
+    void SetUp() override
+    {
+        typed_ = Open("typed.c", "int a;\n");
+        user.Type("int b; ");
+        Open("work.c", "one\ntwo\nthree\n");
+    }
+
+    /// The work must run out of memory, say so once, and leave the editor as it was, with its documents.
+    /// What comes to the screen before the box is expected first.
+    void ExpectAbandoned(const std::function<void()>& expectFirst, const std::function<void()>& work)
+    {
+        const std::vector<std::string> titles = WindowTitles();
+        const std::string text = DocumentText();
+        const bool modified = Doc().IsModified();
+        expectFirst();
+        user.ExpectMessageBox("The system has run out of memory");
+        {
+            const AllocationLimit limit{{.fromSize = LargestAllocation}};
+            work();
+            ASSERT_GT(limit.Refused(), 0);
+        }
+        user.Settle();
+        EXPECT_EQ(WindowTitles(), titles);
+        EXPECT_EQ(DocumentText(), text);
+        EXPECT_EQ(Doc().IsModified(), modified);
+
+        user.Type("!");
+        EXPECT_THAT(DocumentText(), HasSubstr("!"));
+        ASSERT_TRUE(Frame().OpenDocument(typed_));
+        EXPECT_EQ(DocumentText(), "int b; int a;\n");
+        EXPECT_TRUE(Doc().IsModified());
+    }
+
+    std::string typed_;
+};
+
+TEST_F(NoMemory, AFileTooLargeToLoadIsNotOpened)
+{
+    const std::string large = sandbox.Write("large.txt", ManyLines(100'000));
+    ExpectAbandoned([&] { user.ExpectFileDialog("Open File", {large}); }, [&] { Run(CommandId::FileOpen); });
+}
+
+TEST_F(NoMemory, ACommandThatRunsOutOfMemoryLeavesTheDocumentAsItWas)
+{
+    const struct {
+        const char* name;
+        std::function<void(NoMemory&)> before;
+        std::function<void(NoMemory&)> expectFirst;
+        CommandId command;
+    } cases[] = {
+        {"insert file",
+         {},
+         [](NoMemory& test) {
+             test.user.ExpectFileDialog("Open File", {test.sandbox.Write("large.txt", ManyLines(100'000))});
+         },
+         CommandId::FileInsertAtCursor},
+        {"paste over a mark, which goes first",
+         [](NoMemory& test) {
+             test.user.Press("Shift+Down Shift+Right");
+             test.user.SetClipboardText(ManyLines(40'000));
+         },
+         {},
+         CommandId::MarkPasteEx},
+        {"key macro, of which a part was done",
+         [](NoMemory& test) {
+             test.user.SetClipboardText("small\n");
+             test.Run(CommandId::MacroRecordToggle);
+             test.user.Type("y");
+             test.user.Press("Ctrl+V");
+             test.Run(CommandId::MacroRecordToggle);
+             test.Run(CommandId::Undo);
+             test.Run(CommandId::Undo);
+             test.user.SetClipboardText(ManyLines(40'000));
+         },
+         {},
+         CommandId::MacroPlay},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Open(std::string{row.name} + ".c", "one\ntwo\nthree\n");
+        if (row.before)
+            row.before(*this);
+        ExpectAbandoned(
+            [&] {
+                if (row.expectFirst)
+                    row.expectFirst(*this);
+            },
+            [&] { Run(row.command); });
+    }
+}
+
+TEST_F(NoMemory, AKeyThatRunsOutOfMemoryTypesNothing)
+{
+    user.SetClipboardText(std::string(2 * LargestAllocation / 3, 'a'));
+    user.Press("Ctrl+V");
+    ExpectAbandoned([] {}, [&] { user.Type("z"); });
+}
+
+TEST_F(NoMemory, AReloadThatRunsOutOfMemoryKeepsTheTextThatWasThere)
+{
+    sandbox.Write("work.c", ManyLines(100'000));
+    ExpectAbandoned([&] { user.ExpectMessageBox("Do you want to reload this file?", Answer::Yes); },
+                    [&] { user.LeaveAndComeBack(); });
+}
+
+} // namespace
+} // namespace jarv
