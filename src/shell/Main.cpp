@@ -3,6 +3,7 @@
 #include "kit/ui/KitApplication.h"
 #include "shell/desktop/DdeServer.h"
 #include "shell/frame/MainFrame.h"
+#include "shell/frame/Rescue.h"
 
 #include <cstddef>
 
@@ -26,6 +27,7 @@ int ApplicationMain(const char* programName, const Arguments& arguments)
     KitApplication application(programName);
     const MemoryReserve reserve(MemoryReserveSize);
     MainFrame frame(ProgramFileName(), arguments, std::move(socket));
+    const RescueOnTermination rescue(frame);
     return application.Run();
 }
 

@@ -1,5 +1,7 @@
 #include "editor/CommandContext.h"
 #include "editor/EditorFrame.h"
+#include "kit/system/FileSystem.h"
+#include "shell/frame/Rescue.h"
 #include "support/AllocationLimit.h"
 #include "support/EditorTest.h"
 #include "text/services/Options.h"
@@ -7,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <exception>
 #include <functional>
 
 namespace jarv {
@@ -133,6 +136,32 @@ TEST_F(NoMemory, AReloadThatRunsOutOfMemoryKeepsTheTextThatWasThere)
     sandbox.Write("work.c", ManyLines(100'000));
     ExpectAbandoned([&] { user.ExpectMessageBox("Do you want to reload this file?", Answer::Yes); },
                     [&] { user.LeaveAndComeBack(); });
+}
+
+TEST_F(NoMemory, WhereTheEditorCannotGoOnItFirstWritesTheChangesAndTheNextStartSaysWhere)
+{
+    Frame().NewDocument();
+    user.Type("untitled text");
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_DEATH(
+        {
+            const RescueOnTermination rescue(Frame());
+            std::terminate();
+        },
+        "");
+
+    const std::string folder = TheOptions->Directory(ProgramDirectory::Backup);
+    EXPECT_EQ(ReadFile(folder + "typed.c"), "int b; int a;\n");
+    EXPECT_EQ(ReadFile(folder + "untitled.txt"), "untitled text\n");
+    EXPECT_FALSE(FileExists(folder + "work.c"));
+
+    user.ExpectMessageBox("untitled.txt' has been changed", Answer::No);
+    user.ExpectMessageBox("typed.c' has been changed", Answer::No);
+    user.ExpectMessageBox("typed.c  (" + typed_ + ")\nuntitled.txt");
+    Restart();
+    user.Settle();
+    Restart();
+    user.Settle();
 }
 
 } // namespace

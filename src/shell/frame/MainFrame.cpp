@@ -10,6 +10,7 @@
 #include "shell/frame/FramePlacement.h"
 #include "shell/frame/Managers.h"
 #include "shell/frame/MenuRules.h"
+#include "shell/frame/Rescue.h"
 #include "text/services/OutOfMemory.h"
 
 namespace jarv {
@@ -48,6 +49,7 @@ MainFrame::MainFrame(const std::string& programFile, const Arguments& arguments,
     TheApplication->SetKeyFilter([this](const KeyEvent& event) { return Context().FilterKey(event); });
     TheApplication->SetIdleHandler([this] { OnIdle(); });
     TheApplication->SetOutOfMemoryHandler(ReportOutOfMemory);
+    WhenIdle(ReportRescuedDocuments);
     Show(mode);
     if (refusedFolder)
         Report(Text::SocketFolderNotPrivate, ReportKind::Warning, *refusedFolder);

@@ -147,6 +147,11 @@ bool DocumentFile::Backup()
     // A backup that has been opened for editing is not to be saved behind the user's back.
     if (!hasName_ || !document_.IsModified() || SameFile(path, name_))
         return false;
+    return WriteCopy(path);
+}
+
+bool DocumentFile::WriteCopy(const std::string& path) const
+{
     // The source's own permissions would not do: its group and its directories have a say in who reads it.
     const bool written = WriteLines(document_, document_.LineCount(), LineWriter{path, SafeFile::OwnerOnly});
     if (!written)

@@ -49,6 +49,8 @@ public:
 
     /// Writes a named, modified document to the backup directory, for its owner alone. A failure is reported.
     bool Backup();
+    /// The whole text, for its owner alone. The document stays as it is. A failure is reported.
+    bool WriteCopy(const std::string& path) const;
     /// In `Milliseconds`. While the document is unmodified it is always now.
     std::int64_t LastBackupTime();
 
