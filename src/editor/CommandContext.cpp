@@ -139,6 +139,9 @@ bool CommandContext::RunWork(const std::function<bool()>& work)
         if (!outermost)
             throw;
     }
+    // The box is to be seen over the documents as they are again.
+    if (activePane_)
+        activePane_->Refresh();
     ReportOutOfMemory();
     return true;
 }
