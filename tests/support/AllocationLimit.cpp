@@ -24,12 +24,11 @@ struct Limit {
 
 Limit limit;
 
+/// As the standard says: a failure calls the handler, which may make room for another try, or throw.
 void* Allocate(std::size_t size)
 {
-    if (limit.Refuses(size))
-        throw std::bad_alloc{};
     for (;;) {
-        if (void* memory = std::malloc(size == 0 ? 1 : size))
+        if (void* memory = limit.Refuses(size) ? nullptr : std::malloc(size == 0 ? 1 : size))
             return memory;
         const std::new_handler handler = std::get_new_handler();
         if (!handler)

@@ -1,0 +1,52 @@
+#include "kit/system/MemoryReserve.h"
+
+#include "support/AllocationLimit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace jarv {
+namespace {
+
+using test::AllocationLimit;
+
+// Kept where the compiler cannot see that nobody uses them, so that each allocation takes place.
+std::unique_ptr<int> kept;
+std::vector<char> keptBytes;
+
+bool AllocateWithTheNextFailing()
+{
+    const AllocationLimit limit{{.after = 0}};
+    kept = std::make_unique<int>(1);
+    return limit.Refused() > 0;
+}
+
+TEST(MemoryReserve, AnAllocationThatFailsGetsTheReserveAndOnlyThenThrows)
+{
+    const MemoryReserve reserve(1 << 16);
+    EXPECT_TRUE(AllocateWithTheNextFailing());
+    EXPECT_TRUE(MemoryReserve::TakeUnreportedShortage());
+    EXPECT_FALSE(MemoryReserve::TakeUnreportedShortage());
+
+    EXPECT_THROW(AllocateWithTheNextFailing(), std::bad_alloc);
+
+    MemoryReserve::Renew();
+    EXPECT_TRUE(AllocateWithTheNextFailing());
+    const AllocationLimit limit{{.fromSize = 1 << 20}};
+    EXPECT_THROW(keptBytes.resize(1 << 20), std::bad_alloc);
+}
+
+TEST(MemoryReserve, PutsBackTheHandlerThatWasThere)
+{
+    const std::new_handler before = std::get_new_handler();
+    {
+        const MemoryReserve reserve(1 << 16);
+        EXPECT_NE(std::get_new_handler(), before);
+    }
+    EXPECT_EQ(std::get_new_handler(), before);
+}
+
+} // namespace
+} // namespace jarv
