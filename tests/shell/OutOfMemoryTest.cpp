@@ -157,7 +157,7 @@ TEST_F(NoMemory, WhereTheEditorCannotGoOnItFirstWritesTheChangesAndTheNextStartS
 
     user.ExpectMessageBox("untitled.txt' has been changed", Answer::No);
     user.ExpectMessageBox("typed.c' has been changed", Answer::No);
-    user.ExpectMessageBox("typed.c  (" + typed_ + ")\nuntitled.txt");
+    user.ExpectMessageBox("typed.c  (" + typed_ + ")\nuntitled.txt\n");
     Restart();
     user.Settle();
     Restart();

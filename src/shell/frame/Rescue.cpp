@@ -58,7 +58,8 @@ void RescueDocuments(const EditorFrame& frame) noexcept
         try {
             const std::string name = FreeName(document.File().ShortName(), taken);
             if (document.File().WriteCopy(JoinPath(BackupFolder(), name))) {
-                list.WriteLine(name + "  (" + document.File().Name() + ')');
+                list.WriteLine(document.File().HasName() ? name + "  (" + document.File().Name() + ')'
+                                                         : name);
                 taken.push_back(name);
             }
         } catch (const std::bad_alloc&) {
