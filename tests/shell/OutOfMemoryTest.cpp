@@ -122,6 +122,11 @@ TEST_F(NoMemory, ACommandThatRunsOutOfMemoryLeavesTheDocumentAsItWas)
             },
             [&] { Run(row.command); });
     }
+
+    // The macro that was abandoned plays again, once there is memory for it.
+    user.SetClipboardText("small\n");
+    Run(CommandId::MacroPlay);
+    EXPECT_THAT(DocumentText(), HasSubstr("ysmall"));
 }
 
 TEST_F(NoMemory, AKeyThatRunsOutOfMemoryTypesNothing)
