@@ -14,6 +14,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jarv {
@@ -25,9 +26,12 @@ const EditorFrame* rescuedFrame = nullptr;
 
 [[noreturn]] void RescueAndEnd()
 {
-    MemoryReserve::Release();
-    if (rescuedFrame)
+    // A rescue that fails in its turn comes back here, and must not go round again.
+    static bool rescuing = false;
+    if (rescuedFrame && !std::exchange(rescuing, true)) {
+        MemoryReserve::Release();
         RescueDocuments(*rescuedFrame);
+    }
     std::abort();
 }
 
