@@ -145,6 +145,11 @@ TEST_F(NoMemory, AReloadThatRunsOutOfMemoryKeepsTheTextThatWasThere)
 
 TEST_F(NoMemory, WhereTheEditorCannotGoOnItFirstWritesTheChangesAndTheNextStartSaysWhere)
 {
+    // A backup of that name that is open as a document keeps what it holds.
+    const std::string folder = TheOptions->Directory(ProgramDirectory::Backup);
+    const std::string openBackup = sandbox.Write(folder + "typed.c", "a backup\n");
+    ASSERT_TRUE(Frame().OpenDocument(openBackup));
+    user.Type("edited ");
     Frame().NewDocument();
     user.Type("untitled text");
     GTEST_FLAG_SET(death_test_style, "fast");
@@ -155,14 +160,15 @@ TEST_F(NoMemory, WhereTheEditorCannotGoOnItFirstWritesTheChangesAndTheNextStartS
         },
         "");
 
-    const std::string folder = TheOptions->Directory(ProgramDirectory::Backup);
-    EXPECT_EQ(ReadFile(folder + "typed.c"), "int b; int a;\n");
+    EXPECT_EQ(ReadFile(openBackup), "a backup\n");
+    EXPECT_EQ(ReadFile(folder + "typed.c.2"), "int b; int a;\n");
+    EXPECT_EQ(ReadFile(folder + "typed.c.3"), "edited a backup\n");
     EXPECT_EQ(ReadFile(folder + "untitled.txt"), "untitled text\n");
     EXPECT_FALSE(FileExists(folder + "work.c"));
 
-    user.ExpectMessageBox("untitled.txt' has been changed", Answer::No);
-    user.ExpectMessageBox("typed.c' has been changed", Answer::No);
-    user.ExpectMessageBox("typed.c  (" + typed_ + ")\nuntitled.txt\n");
+    for (const char* name : {"untitled.txt", "work/typed.c", "jbackup/typed.c"})
+        user.ExpectMessageBox(std::string{name} + "' has been changed", Answer::No);
+    user.ExpectMessageBox("typed.c.2  (" + typed_ + ")\ntyped.c.3  (" + openBackup + ")\nuntitled.txt\n");
     Restart();
     user.Settle();
     Restart();

@@ -49,11 +49,25 @@ std::string FreeName(std::string_view name, const std::vector<std::string>& take
     return free;
 }
 
+/// The list, and the files in the backup folder that are open as documents: their own text is only there.
+std::vector<std::string> NamesInUse(const EditorFrame& frame)
+{
+    std::vector<std::string> names{std::string{ListName}};
+    for (const DocumentWindow* window : DocumentWindowsOf(frame)) {
+        const DocumentFile& file = window->GetDocument().File();
+        const std::string there = JoinPath(BackupFolder(), file.ShortName());
+        if (file.HasName() && SamePath(RealPath(there).value_or(there), RealPath(file.Name()).value_or("")))
+            names.emplace_back(file.ShortName());
+    }
+    return names;
+}
+
 } // namespace
 
 void RescueDocuments(const EditorFrame& frame) noexcept
 {
-    std::vector<std::string> taken{std::string{ListName}};
+    std::vector<std::string> taken = NamesInUse(frame);
+    const std::size_t namesInUse = taken.size();
     LineWriter list{JoinPath(BackupFolder(), ListName), SafeFile::OwnerOnly};
     for (DocumentWindow* window : DocumentWindowsOf(frame)) {
         const Document& document = window->GetDocument();
@@ -70,7 +84,7 @@ void RescueDocuments(const EditorFrame& frame) noexcept
             // The others may still fit.
         }
     }
-    if (taken.size() > 1)
+    if (taken.size() > namesInUse)
         (void)list.Commit();
 }
 
