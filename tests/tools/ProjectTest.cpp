@@ -105,7 +105,7 @@ TEST_F(ProjectTest, DeletesOnlyAnErrorFileThatARunWrote)
 TEST_F(ProjectTest, ACompileAndAMakeInOneFolderKeepOutOfEachOthersFiles)
 {
     StartWith("Compiler", "Command0=|echo compiled\n[Project]\nCommand=make -f %s\nDebug=YES\nDisplay=0");
-    OpenProject("app.mak", "all:\n\t@echo made; while [ ! -e go ]; do sleep 0.05; done\n");
+    OpenProject("app.mak", "all:\n\t@echo made; while [ -e app.mak -a ! -e go ]; do sleep 0.05; done\n");
     Open("app.c", "");
     Run(ProjectMake);
     Run(CompilerCompile);
