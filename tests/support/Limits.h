@@ -1,6 +1,14 @@
 #pragma once
 
+#include "kit/system/SafeFile.h"
+
+#include <csignal>
+#include <string>
+#include <string_view>
+
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace jarv::test {
 
@@ -20,5 +28,36 @@ public:
 private:
     rlimit previous_{};
 };
+
+enum class KillWhile { Drafting, Committing };
+
+/// Saves in a child process, which is killed as a user would kill it, at the moment that a file the save
+/// writes reaches a size: while the new content is drafted, or after that, while it is committed. True when
+/// it died so.
+inline bool SaveKilledAtSize(const std::string& path, std::string_view content, rlim_t bytes, KillWhile when)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        SafeFile file(path);
+        const auto limit = [bytes] {
+            rlimit size{};
+            getrlimit(RLIMIT_FSIZE, &size);
+            size.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &size);
+            std::signal(SIGXFSZ, SIG_DFL);
+        };
+        if (when == KillWhile::Drafting)
+            limit();
+        file.Write(content);
+        if (when == KillWhile::Committing)
+            limit();
+        _exit(file.Commit() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
 
 } // namespace jarv::test

@@ -1,15 +1,12 @@
 #include "kit/system/SafeFile.h"
 
-#include "kit/system/Descriptor.h"
+#include "kit/system/Drafts.h"
 #include "kit/system/FileSystem.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <random>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,42 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t BlockSize = 1024 * 1024;
-
-/// A new file under a name of its own, removed again unless it is kept.
-class TemporaryFile {
-public:
-    TemporaryFile(const fs::path& directory, unsigned permissions)
-    {
-        std::random_device random;
-        do {
-            path_ = directory / (".jarv-" + std::to_string(random()));
-            file = Descriptor::Open(path_, O_RDWR | O_CREAT | O_EXCL, permissions);
-        } while (!file.IsOpen() && errno == EEXIST);
-        remove_ = file.IsOpen();
-    }
-
-    ~TemporaryFile()
-    {
-        if (remove_)
-            RemoveFile(path_);
-    }
-
-    const fs::path& Path() const { return path_; }
-    void Keep() { remove_ = false; }
-
-    Descriptor file;
-
-private:
-    fs::path path_;
-    bool remove_ = false;
-};
-
-/// A write beyond the file size limit must fail, not end the program. Unlike an ignored signal, a handler
-/// is not passed on to child processes.
-void SurviveSizeLimit()
-{
-    [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, [](int) {});
-}
 
 /// The complete path at the end of a chain of symbolic links, where there need not be a file yet.
 std::optional<fs::path> FollowLinks(const std::string& name)
@@ -79,35 +40,11 @@ bool HasAccessList(const fs::path& path)
     return getxattr(path.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
 }
 
-/// Gives the target the content of the source, durably. It is shortened last, so that the room of its old
-/// content is never given up while that might have to go back.
-bool CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
-{
-    const Descriptor source = Descriptor::Open(sourcePath, O_RDONLY);
-    Descriptor target = Descriptor::Open(targetPath, O_WRONLY);
-    std::vector<char> block(BlockSize);
-    off_t size = 0;
-    while (const std::optional<std::size_t> count = source.Read(block)) {
-        if (*count == 0)
-            return ftruncate(target.Number(), size) == 0 && fsync(target.Number()) == 0 && target.Close();
-        if (!target.Write({block.data(), *count}))
-            break;
-        size += static_cast<off_t>(*count);
-    }
-    return false;
-}
-
 /// Only its owner can do this to a file.
 void RestoreTime(const fs::path& path, const timespec& modified)
 {
     const timespec times[] = {{0, UTIME_OMIT}, modified};
     utimensat(AT_FDCWD, path.c_str(), times, 0);
-}
-
-/// Makes the names in a directory durable, where the file system can do that.
-void SyncDirectory(const fs::path& directory)
-{
-    fsync(Descriptor::Open(directory, O_RDONLY | O_DIRECTORY).Number());
 }
 
 } // namespace
@@ -126,12 +63,12 @@ struct SafeFile::Impl {
     }
     bool Finish();
     bool Rename();
-    bool OverwriteInPlace() const;
+    bool OverwriteInPlace();
 
     unsigned permissionLimit = AnyPermissions;
     fs::path target;
     std::optional<unsigned> oldPermissions;
-    std::optional<TemporaryFile> draft;
+    std::optional<Draft> draft;
     std::string buffer;
     bool renames = true;
     bool ok = false;
@@ -149,7 +86,7 @@ bool SafeFile::Impl::Start(const std::string& path)
         if (S_ISREG(old.st_mode) && IsWritable(target))
             StartReplacement(old);
     } else if (errno == ENOENT) {
-        draft.emplace(target.parent_path(), DEFFILEMODE & permissionLimit);
+        draft.emplace(target.parent_path(), "", DEFFILEMODE & permissionLimit);
     }
     return draft && draft->file.IsOpen();
 }
@@ -157,9 +94,9 @@ bool SafeFile::Impl::Start(const std::string& path)
 void SafeFile::Impl::StartReplacement(const struct stat& old)
 {
     oldPermissions = old.st_mode & ALLPERMS;
-    draft.emplace(target.parent_path(), OwnerOnly);
+    draft.emplace(target.parent_path(), DraftTie(target, old, true), OwnerOnly);
     if (!draft->file.IsOpen()) {
-        draft.emplace(GetEnvironment("TMPDIR").value_or(P_tmpdir), OwnerOnly);
+        draft.emplace(DraftDirectoryElsewhere(), DraftTie(target, old, false), OwnerOnly);
         renames = false;
         return;
     }
@@ -188,7 +125,7 @@ bool SafeFile::Impl::Rename()
     return true;
 }
 
-bool SafeFile::Impl::OverwriteInPlace() const
+bool SafeFile::Impl::OverwriteInPlace()
 {
     struct stat old;
     if (stat(target.c_str(), &old) != 0)
@@ -197,19 +134,22 @@ bool SafeFile::Impl::OverwriteInPlace() const
     if (permissions != *oldPermissions && chmod(target.c_str(), permissions) != 0)
         return false;
 
-    const fs::path directory = draft->Path().parent_path();
-    TemporaryFile oldContent(directory, OwnerOnly);
-    if (!oldContent.file.IsOpen() || !CopyContent(target, oldContent.Path()))
+    // Once secured, the old content stays until the new one is in place, for the next open to offer.
+    Draft oldContent(*draft, DraftKind::Securing, OwnerOnly);
+    if (!oldContent.file.IsOpen() || !CopyContent(target, oldContent.Path()) ||
+        !oldContent.Become(DraftKind::Secured))
         return false;
-    SyncDirectory(directory);
+    SyncDirectory(oldContent.Path().parent_path());
 
     if (CopyContent(draft->Path(), target))
         return true;
     // With a new time, the old content would be offered for a reload in place of the unsaved text.
-    if (CopyContent(oldContent.Path(), target))
+    if (CopyContent(oldContent.Path(), target)) {
         RestoreTime(target, old.st_mtim);
-    else
+    } else {
         oldContent.Keep();
+        draft->Keep();
+    }
     return false;
 }
 

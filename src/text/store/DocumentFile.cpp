@@ -4,6 +4,7 @@
 #include "text/files/Paths.h"
 #include "text/services/Options.h"
 #include "text/services/StatusReporter.h"
+#include "text/store/CutShortSaves.h"
 #include "text/store/Document.h"
 #include "text/store/LineWriter.h"
 #include "text/store/state/DocumentState.h"
@@ -183,6 +184,7 @@ void DocumentFile::NoticeIfGone()
 
 bool DocumentFile::Read()
 {
+    OfferCutShortSaves(name_);
     auto text = LoadText(name_, LoadedLinesPerDot);
     if (!text)
         return false;

@@ -111,6 +111,45 @@ TEST_F(DocumentFileTest, AFailedWriteLeavesTheFileTheNameAndTheChanges)
     EXPECT_TRUE(document.GetUndoStore().UndoChangesText());
 }
 
+TEST_F(DocumentFileTest, AFileTornByASaveCutShortIsOfferedAWholeTextUntilItHasOne)
+{
+    const std::string old = "old\n";
+    const std::string fresh = [] {
+        std::string lines;
+        while (lines.size() < 2 << 20)
+            lines += "a line of the new text\n";
+        return lines;
+    }();
+    // A second name makes the save write over the file in place.
+    const auto tear = [&] {
+        Load(old);
+        fs::create_hard_link("file.c", "twin");
+        ASSERT_TRUE(SaveKilledAtSize(file.Name(), fresh, fresh.size() / 2, KillWhile::Committing));
+    };
+    const std::string question = "The file now holds part of the new text and part of the old one.";
+
+    for (const auto& [answer, text] : {std::pair{Answer::Yes, &fresh}, std::pair{Answer::No, &old}}) {
+        tear();
+        user.ExpectMessageBox(question, answer);
+        ASSERT_TRUE(file.Load());
+        EXPECT_TRUE(Content() == *text);
+        EXPECT_TRUE(file.Reload());
+        fs::remove("twin");
+    }
+
+    tear();
+    user.ExpectMessageBox(question, Answer::Yes);
+    user.ExpectMessageBox("could not be restored");
+    {
+        const FileSizeLimit limit{1000};
+        file.Load();
+    }
+    user.ExpectMessageBox(question, Answer::Yes);
+    file.Load();
+    EXPECT_TRUE(Content() == fresh);
+    EXPECT_TRUE(sandbox.Read("twin") == fresh);
+}
+
 TEST_F(DocumentFileTest, AFileThatCannotBeReadGivesAnEmptyTextThatIsNotSavedOverIt)
 {
     // The second opens, and then fails to be read.

@@ -1,0 +1,186 @@
+#include "kit/system/Drafts.h"
+
+#include "kit/system/FileSystem.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace jarv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Prefix = ".jarv-";
+constexpr std::size_t BlockSize = 1024 * 1024;
+
+std::string Suffix(DraftKind kind)
+{
+    switch (kind) {
+    case DraftKind::New:
+        return ".new";
+    case DraftKind::Securing:
+        return ".copy";
+    case DraftKind::Secured:
+        return ".old";
+    }
+    return {};
+}
+
+/// FNV-1a, which gives the same in every build: a later start must find what an earlier one left.
+class StableHash {
+public:
+    void Add(std::string_view bytes)
+    {
+        for (const unsigned char byte : bytes)
+            Mix(byte);
+    }
+    void Add(std::uint64_t number)
+    {
+        for (int shift = 0; shift < 64; shift += 8)
+            Mix(static_cast<unsigned char>(number >> shift));
+    }
+    std::string Hex() const
+    {
+        std::array<char, 17> digits{};
+        std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(value_));
+        return digits.data();
+    }
+
+private:
+    void Mix(unsigned char byte) { value_ = (value_ ^ byte) * 0x100000001b3; }
+
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+bool SameFile(const fs::path& path, const Descriptor& file)
+{
+    struct stat named, opened;
+    return stat(path.c_str(), &named) == 0 && fstat(file.Number(), &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+} // namespace
+
+Draft::Draft(const fs::path& directory, std::string_view tie, unsigned permissions)
+{
+    const std::string start = std::string(Prefix) + (tie.empty() ? "" : std::string(tie) + '-');
+    std::random_device random;
+    for (;;) {
+        stem_ = start + std::to_string(random());
+        path_ = directory / (stem_ + Suffix(DraftKind::New));
+        file = Descriptor::Open(path_, O_RDWR | O_CREAT | O_EXCL, permissions);
+        if (!file.IsOpen() && errno != EEXIST)
+            return;
+        // A search for drafts of dead saves may have taken it for one before it was locked.
+        if (file.IsOpen() && Claim(false))
+            break;
+    }
+    remove_ = true;
+}
+
+Draft::Draft(const Draft& sibling, DraftKind kind, unsigned permissions)
+    : path_(sibling.path_.parent_path() / (sibling.stem_ + Suffix(kind))), stem_(sibling.stem_)
+{
+    // The sibling's lock keeps searches away from the whole save: this one is free, or soon will be.
+    file = Descriptor::Open(path_, O_RDWR | O_CREAT | O_EXCL, permissions);
+    remove_ = file.IsOpen() && Claim(true);
+}
+
+Draft::~Draft()
+{
+    if (remove_)
+        RemoveFile(path_);
+}
+
+bool Draft::Claim(bool wait)
+{
+    const bool taken = flock(file.Number(), LOCK_EX | (wait ? 0 : LOCK_NB)) != 0 && errno == EWOULDBLOCK;
+    if (taken || !SameFile(path_, file)) {
+        file = Descriptor();
+        return false;
+    }
+    // Closing the draft after it is written must not end the lock, which belongs to the open file.
+    lock_ = Descriptor(fcntl(file.Number(), F_DUPFD_CLOEXEC, 0));
+    return true;
+}
+
+bool Draft::Become(DraftKind kind)
+{
+    fs::path renamed = path_.parent_path() / (stem_ + Suffix(kind));
+    if (std::rename(path_.c_str(), renamed.c_str()) != 0)
+        return false;
+    path_ = std::move(renamed);
+    return true;
+}
+
+fs::path DraftDirectoryElsewhere()
+{
+    return GetEnvironment("TMPDIR").value_or(P_tmpdir);
+}
+
+std::string DraftTie(const fs::path& target, const struct stat& status, bool besideIt)
+{
+    StableHash hash;
+    hash.Add(target.filename().native());
+    hash.Add(static_cast<std::uint64_t>(status.st_ino));
+    if (!besideIt)
+        hash.Add(static_cast<std::uint64_t>(status.st_dev));
+    return hash.Hex();
+}
+
+std::optional<DraftName> ParseDraftName(std::string_view name, std::string_view tie)
+{
+    const std::string start = std::string(Prefix) + std::string(tie) + '-';
+    if (!name.starts_with(start))
+        return std::nullopt;
+    for (const DraftKind kind : {DraftKind::New, DraftKind::Securing, DraftKind::Secured}) {
+        const std::string suffix = Suffix(kind);
+        if (name.size() > start.size() + suffix.size() && name.ends_with(suffix))
+            return DraftName{std::string(name.substr(0, name.size() - suffix.size())), kind};
+    }
+    return std::nullopt;
+}
+
+bool LockDraft(const Descriptor& draft)
+{
+    return flock(draft.Number(), LOCK_EX | LOCK_NB) == 0;
+}
+
+void SurviveSizeLimit()
+{
+    // Unlike an ignored signal, a handler is not passed on to child processes.
+    [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, [](int) {});
+}
+
+bool CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
+{
+    const Descriptor source = Descriptor::Open(sourcePath, O_RDONLY);
+    Descriptor target = Descriptor::Open(targetPath, O_WRONLY);
+    std::vector<char> block(BlockSize);
+    off_t size = 0;
+    while (const std::optional<std::size_t> count = source.Read(block)) {
+        if (*count == 0)
+            return ftruncate(target.Number(), size) == 0 && fsync(target.Number()) == 0 && target.Close();
+        if (!target.Write({block.data(), *count}))
+            break;
+        size += static_cast<off_t>(*count);
+    }
+    return false;
+}
+
+void SyncDirectory(const fs::path& directory)
+{
+    fsync(Descriptor::Open(directory, O_RDONLY | O_DIRECTORY).Number());
+}
+
+} // namespace jarv

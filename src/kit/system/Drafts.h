@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kit/system/Descriptor.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct stat;
+
+namespace jarv {
+
+/// What a draft holds on the way of a save: the file's new content, its old one while it is being secured,
+/// and its old one secured whole. A secured draft means that the file itself may have been written since.
+enum class DraftKind { New, Securing, Secured };
+
+/// A hidden file of a save, removed again unless it is kept. Its name ties it to the file that the save is
+/// for, so that the next open of that file can find what a save cut short left behind. It is locked for as
+/// long as it lives, which tells every instance that its save is still going on.
+class Draft {
+public:
+    /// An empty tie stands for a file that does not exist yet.
+    Draft(const std::filesystem::path& directory, std::string_view tie, unsigned permissions);
+    /// Another draft of the same save, beside this one.
+    Draft(const Draft& sibling, DraftKind kind, unsigned permissions);
+    ~Draft();
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    /// Renames it after what it holds now.
+    bool Become(DraftKind kind);
+    void Keep() { remove_ = false; }
+
+    Descriptor file;
+
+private:
+    bool Claim(bool wait);
+
+    std::filesystem::path path_;
+    std::string stem_;
+    Descriptor lock_;
+    bool remove_ = false;
+};
+
+/// Where drafts go when the file's own directory takes no new files.
+std::filesystem::path DraftDirectoryElsewhere();
+
+/// What the names of the drafts for that file begin with, in a directory beside it or elsewhere. It stands
+/// for the file's name and its inode, and outside its own directory for its device too.
+std::string DraftTie(const std::filesystem::path& target, const struct stat& status, bool besideIt);
+
+/// What a draft whose name begins with the tie holds, and the name that its other drafts share.
+struct DraftName {
+    std::string stem;
+    DraftKind kind = DraftKind::New;
+};
+std::optional<DraftName> ParseDraftName(std::string_view name, std::string_view tie);
+
+/// Takes the lock of a draft that no running save holds. Where the file system has no locks, nobody can tell.
+bool LockDraft(const Descriptor& draft);
+
+/// A write beyond the file size limit must fail, not end the program.
+void SurviveSizeLimit();
+
+/// Gives the target the content of the source, durably. It is shortened last, so that the room of its old
+/// content is never given up while that might have to go back.
+bool CopyContent(const std::filesystem::path& source, const std::filesystem::path& target);
+
+/// Makes the names in a directory durable, where the file system can do that.
+void SyncDirectory(const std::filesystem::path& directory);
+
+} // namespace jarv

@@ -1,0 +1,35 @@
+#include "text/store/CutShortSaves.h"
+
+#include "kit/system/CutShortSave.h"
+#include "text/services/Messages.h"
+
+namespace jarv {
+namespace {
+
+/// Either answer to a torn file puts a whole text in it. The new one comes first: it is what the user saved.
+bool Offer(CutShortSave& save, const std::string& path)
+{
+    const Text question = save.IsTorn() ? Text::AskRestoreTornFile : Text::AskRestoreUnsavedText;
+    if (ShowMessageBox(LoadFormattedMessage(question, path), ApplicationTitle, MessageStyle::YesNo) ==
+        Answer::Yes)
+        return save.Restore(CutShortSave::Content::New);
+    if (save.IsTorn())
+        return save.Restore(CutShortSave::Content::Former);
+    save.Discard();
+    return true;
+}
+
+} // namespace
+
+void OfferCutShortSaves(const std::string& path)
+{
+    for (CutShortSave& save : CutShortSave::Find(path)) {
+        if (!Offer(save, path)) {
+            ShowMessageBox(LoadFormattedMessage(Text::RestoreFailed, path), ErrorCaption,
+                           MessageStyle::Error);
+            return;
+        }
+    }
+}
+
+} // namespace jarv
