@@ -76,9 +76,19 @@ class Display:
         self.x.XDeleteProperty(self.connection, self.root, self._atom("_NET_ACTIVE_WINDOW"))
         self.x.XSync(self.connection, False)
 
+    def _active_window(self):
+        return int.from_bytes(self._property(self.root, "_NET_ACTIVE_WINDOW"), "little")
+
     def active_title(self):
-        window = int.from_bytes(self._property(self.root, "_NET_ACTIVE_WINDOW"), "little")
+        window = self._active_window()
         return self._property(ctypes.c_ulong(window), "_NET_WM_NAME").decode(errors="replace") if window else ""
+
+    def asks(self):
+        """Whether the active window is a dialog box."""
+        window = self._active_window()
+        kinds = self._property(ctypes.c_ulong(window), "_NET_WM_WINDOW_TYPE") if window else b""
+        dialog = self._atom("_NET_WM_WINDOW_TYPE_DIALOG").value
+        return dialog in (int.from_bytes(kinds[at:at + 8], "little") for at in range(0, len(kinds), 8))
 
     def middle_pixel(self):
         all_planes, whole_pixels = ctypes.c_ulong(-1), 2
