@@ -111,7 +111,7 @@ void Save(benchmark::State& state)
     document.File().SetName(source.path);
     document.File().Load();
     for ([[maybe_unused]] auto pass : state) {
-        if (!document.File().Save())
+        if (document.File().Save() != SaveResult::Saved)
             state.SkipWithError("the file was not written");
     }
 }

@@ -93,7 +93,8 @@ void Try(std::string_view input)
 
     Document document;
     document.File().SetName(path);
-    Require(document.File().Load() && document.File().Save(), "a clean file loads and saves");
+    Require(document.File().Load() && document.File().Save() == SaveResult::Saved,
+            "a clean file loads and saves");
     Require(ContentOf(path) == AsSaved(text, lineEnd), "the same text is saved back");
 }
 

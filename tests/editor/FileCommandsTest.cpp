@@ -70,6 +70,27 @@ TEST_F(FileCommands, SaveBringsBackAFileThatIsGoneButSaveAllDoesNot)
     EXPECT_FALSE(Doc().IsModified());
 }
 
+TEST_F(FileCommands, AskBeforeTheyWriteOverAChangeOnDisk)
+{
+    using enum CommandId;
+    const std::string path = Open("a.c", "mine\n");
+    user.Type("x");
+    sandbox.Write("a.c", "theirs\n");
+    for (const CommandId command : {FileSave, FileSaveAll, FileSaveAllNamed, FileClose, FileExit}) {
+        if (command == FileClose || command == FileExit)
+            user.ExpectMessageBox("Do you wish to save the changes?", Answer::Yes);
+        user.ExpectMessageBox("'" + path + "' has been changed by another", Answer::No);
+        Run(command);
+        user.Settle();
+        EXPECT_EQ(sandbox.Read("a.c"), "theirs\n") << CommandName(command);
+        EXPECT_THAT(WindowTitles(), ElementsAre(path + "*"));
+    }
+    user.ExpectMessageBox("has been changed by another", Answer::Yes);
+    EXPECT_TRUE(Run(FileSave));
+    EXPECT_EQ(sandbox.Read("a.c"), "xmine\n");
+    EXPECT_EQ(StatusLine(), "Write successful.");
+}
+
 TEST_F(FileCommands, SaveAllNamedPassesOverUntitledDocuments)
 {
     const std::string path = Open("a.c", "text\n");

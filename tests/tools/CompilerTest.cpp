@@ -250,6 +250,20 @@ TEST_F(CompilerTest, SaysWhyItDoesNotStart)
     EXPECT_THAT(refusal(), HasSubstr("blocked/a.c' file."));
 }
 
+TEST_F(CompilerTest, CompilesNothingWhenTheUserKeepsAFileThatAnotherProgramChanged)
+{
+    StartWith("Compiler", "Command0=c|true %s");
+    Open("a.c", "mine\n");
+    user.Type("x");
+    sandbox.Write("a.c", "theirs\n");
+    const std::string before = StatusLine();
+    user.ExpectMessageBox("has been changed by another", Answer::No);
+    Run(CompilerCompile);
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(StatusLine(), before);
+    EXPECT_EQ(sandbox.Read("a.c"), "theirs\n");
+}
+
 TEST_F(CompilerTest, TheOptionsEditTheCommandsAndSurviveARestart)
 {
     const auto add = [](DialogDriver& dialog, std::string_view line) {

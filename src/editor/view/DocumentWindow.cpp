@@ -37,10 +37,10 @@ bool DocumentWindow::OpenFile(const std::string& name)
     return loaded;
 }
 
-bool DocumentWindow::SaveIfModified()
+SaveResult DocumentWindow::SaveIfModified()
 {
     if (!GetDocument().IsModified())
-        return true;
+        return SaveResult::Saved;
     const WaitCursor wait;
     return GetDocument().File().Save();
 }

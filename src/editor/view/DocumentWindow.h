@@ -7,6 +7,8 @@
 
 namespace jarv {
 
+enum class SaveResult;
+
 /// The window of a document: its pane, its title, and the care that no change is lost unasked.
 class DocumentWindow : public MdiChildWindow {
 public:
@@ -19,7 +21,7 @@ public:
     /// A file that is missing or cannot be read gives an empty document of that name, and false.
     bool OpenFile(const std::string& name);
 
-    bool SaveIfModified();
+    SaveResult SaveIfModified();
     /// On failure the document keeps its old name.
     bool SaveAs(const std::string& name);
     /// Asks what to do with unsaved changes; true when the window may close.

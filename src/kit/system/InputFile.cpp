@@ -1,6 +1,7 @@
 #include "kit/system/InputFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace jarv {
 
@@ -12,6 +13,14 @@ InputFile::InputFile(const std::string& path)
         return;
     status_ = *status;
     descriptor_ = Descriptor::Open(path, O_RDONLY);
+}
+
+bool InputFile::ChangedSinceOpened() const
+{
+    struct stat now;
+    return fstat(descriptor_.Number(), &now) != 0 || now.st_size != status_.size ||
+           now.st_mtim.tv_sec != status_.modifiedSeconds ||
+           now.st_mtim.tv_nsec != status_.modifiedNanoseconds;
 }
 
 } // namespace jarv

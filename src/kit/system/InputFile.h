@@ -18,6 +18,8 @@ public:
     bool IsOpen() const { return descriptor_.IsOpen(); }
     /// As it was when the file was opened.
     const FileStatus& Status() const { return status_; }
+    /// Its time or its size are no longer those of `Status`: what was read may be a mixture.
+    bool ChangedSinceOpened() const;
 
     /// The number of bytes read, which is short only at the end; nothing after an error.
     std::optional<std::size_t> Read(std::span<char> buffer) { return descriptor_.Read(buffer); }

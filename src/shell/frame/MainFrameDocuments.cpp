@@ -91,10 +91,16 @@ bool MainFrame::SaveDocumentAndReport(DocumentWindow& window)
         window.Activate();
         return Context().RunHandler(CommandId::FileSaveAs);
     }
-    if (!window.SaveIfModified())
+    switch (window.SaveIfModified()) {
+    case SaveResult::Saved:
+        Report("Write successful.");
+        return true;
+    case SaveResult::Failed:
         return RefuseSave(Text::WriteFailed, document);
-    Report("Write successful.");
-    return true;
+    case SaveResult::FileKept:
+        break;
+    }
+    return false;
 }
 
 bool MainFrame::CloseChildWindow(MdiChildWindow& window)

@@ -39,6 +39,8 @@ public:
     bool HadNuls() const { return hadNuls_; }
     /// More than a line end followed a Ctrl-Z.
     bool DroppedText() const { return droppedText_; }
+    /// Another program wrote to the file while it was being read.
+    bool FileChanged() const { return file_.ChangedSinceOpened(); }
 
 private:
     void NextBlock();

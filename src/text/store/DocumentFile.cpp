@@ -39,9 +39,11 @@ std::vector<std::string> CopyOf(const LineList& lines)
     return copy;
 }
 
-bool SameTime(const FileStatus& a, const FileStatus& b)
+/// What shows that another program has written a file.
+bool SameContentStamp(const FileStatus& a, const FileStatus& b)
 {
-    return a.modifiedSeconds == b.modifiedSeconds && a.modifiedNanoseconds == b.modifiedNanoseconds;
+    return a.size == b.size && a.modifiedSeconds == b.modifiedSeconds &&
+           a.modifiedNanoseconds == b.modifiedNanoseconds;
 }
 
 bool SameFile(const std::string& a, const std::string& b)
@@ -104,18 +106,26 @@ bool DocumentFile::InsertFile(const std::string& path, LineNumber line, bool ret
     cutShort_ = cutShort_ || text->IsCutShort();
     if (text->wrapped)
         ShowMessageBox(LoadMessage(Text::LongLinesWrapped));
+    if (text->changedWhileLoading)
+        ShowMessageBox(LoadFormattedMessage(Text::ChangedWhileLoading, path));
     return true;
 }
 
-bool DocumentFile::Save()
+SaveResult DocumentFile::Save()
 {
     if (!hasName_)
-        return false;
-    if (document_.IsReadOnly())
-        return Refuse(Text::ReadOnlyDocument);
-    if (cutShort_)
-        return Refuse(Text::FileWasTruncated, name_);
-    return WriteTo(name_);
+        return SaveResult::Failed;
+    if (document_.IsReadOnly()) {
+        Refuse(Text::ReadOnlyDocument);
+        return SaveResult::Failed;
+    }
+    if (cutShort_) {
+        Refuse(Text::FileWasTruncated, name_);
+        return SaveResult::Failed;
+    }
+    if (!MayWriteOverFile())
+        return SaveResult::FileKept;
+    return WriteTo(name_) ? SaveResult::Saved : SaveResult::Failed;
 }
 
 bool DocumentFile::SaveAs(const std::string& name)
@@ -129,15 +139,20 @@ bool DocumentFile::SaveAs(const std::string& name)
 TouchResult DocumentFile::Touch()
 {
     if (document_.IsModified())
-        return Save() ? TouchResult::Touched : TouchResult::Failed;
+        return Save() == SaveResult::Saved ? TouchResult::Touched : TouchResult::Failed;
     if (!hasName_)
         return TouchResult::Failed;
 
     // The new time is not another program's doing, but must not hide a change that was.
-    const bool current = SameTime(StatusOf(name_).value_or(status_), status_);
+    const std::optional<FileStatus> before = StatusOf(name_);
     const TouchResult result = TouchFile(name_);
-    if (current)
-        status_ = StatusOf(name_).value_or(status_);
+    const std::optional<FileStatus> after = StatusOf(name_);
+    if (before && after) {
+        for (FileStatus* known : {&status_, &toldStatus_}) {
+            if (SameContentStamp(*before, *known))
+                *known = *after;
+        }
+    }
     return result;
 }
 
@@ -170,10 +185,19 @@ std::int64_t DocumentFile::LastBackupTime()
 bool DocumentFile::ChangedOnDisk()
 {
     const auto status = hasName_ ? StatusOf(name_) : std::nullopt;
-    if (!status || SameTime(*status, status_))
+    if (!status || SameContentStamp(*status, toldStatus_))
         return false;
-    status_ = *status;
+    toldStatus_ = *status;
     return true;
+}
+
+bool DocumentFile::MayWriteOverFile() const
+{
+    const auto status = hasName_ ? StatusOf(name_) : std::nullopt;
+    if (!status || !status->isRegular || SameContentStamp(*status, status_))
+        return true;
+    return ShowMessageBox(LoadFormattedMessage(Text::AskOverwriteChanged, name_), ApplicationTitle,
+                          MessageStyle::YesNo) == Answer::Yes;
 }
 
 void DocumentFile::NoticeIfGone()
@@ -191,7 +215,7 @@ bool DocumentFile::Read()
 
     document_.GetUndoStore().Flush();
     state_.Reset(std::move(text->lines));
-    status_ = text->status;
+    status_ = toldStatus_ = text->status;
     cutShort_ = text->IsCutShort();
     nulsReplaced_ = text->hadNuls;
     if (nulsReplaced_)
@@ -201,6 +225,8 @@ bool DocumentFile::Read()
         ShowMessageBox(LoadMessage(Text::LongLinesWrapped));
     if (nulsReplaced_)
         ShowMessageBox(LoadMessage(Text::NulsReplaced));
+    if (text->changedWhileLoading)
+        ShowMessageBox(LoadFormattedMessage(Text::ChangedWhileLoading, name_));
     return true;
 }
 
@@ -208,7 +234,7 @@ bool DocumentFile::WriteTo(const std::string& path)
 {
     if (!WriteLines(document_, LinesToSave(document_), LineWriter{path}))
         return false;
-    status_ = StatusOf(path).value_or(FileStatus{});
+    status_ = toldStatus_ = StatusOf(path).value_or(FileStatus{});
     cutShort_ = false;
     state_.SetUnmodified();
     document_.SetReadOnly(false);

@@ -12,6 +12,12 @@ namespace jarv {
 class Document;
 class DocumentState;
 
+enum class SaveResult {
+    Saved,
+    Failed,
+    FileKept, ///< Another program had changed the file, and the user chose to keep its text.
+};
+
 /// A document's file: its name, what is known about it on disk, and all reading and writing of it.
 class DocumentFile {
 public:
@@ -40,8 +46,8 @@ public:
     bool InsertFile(const std::string& path, LineNumber line, bool returnToLine);
 
     /// Refuses a document that has no name, is read-only or was cut short. The last two, and a failed write,
-    /// are reported on the status line.
-    bool Save();
+    /// are reported on the status line. Asks before it writes over another program's change.
+    SaveResult Save();
     /// Writes any document. On failure it keeps its old name.
     bool SaveAs(const std::string& name);
     /// Saves a modified document; otherwise only renews the time of its file.
@@ -56,6 +62,9 @@ public:
 
     /// True once for each change that another program has made. A file that is gone has not changed.
     bool ChangedOnDisk();
+    /// Asks before writing over another program's text: a regular file whose time or size are no longer
+    /// those that Jarv last read or wrote.
+    bool MayWriteOverFile() const;
     /// If the file is gone, the text is its only copy, and counts as modified until it is saved.
     void NoticeIfGone();
 
@@ -67,6 +76,7 @@ private:
     DocumentState& state_;
     std::string name_ = "bad.txt";
     FileStatus status_;
+    FileStatus toldStatus_; ///< The last that `ChangedOnDisk` has seen.
     std::int64_t backupTime_ = 0;
     bool hasName_ = false;
     bool cutShort_ = false;

@@ -43,10 +43,14 @@ void CompilerManager::CompileDocument(DocumentWindow& window)
     Output().AttachDocument(window);
 
     const std::string& path = window.GetDocument().File().Name();
-    if (window.SaveIfModified())
-        Start(path);
-    else
-        Report(Text::UpdateFailed, ReportKind::HeldError, path);
+    switch (window.SaveIfModified()) {
+    case SaveResult::Saved:
+        return Start(path);
+    case SaveResult::Failed:
+        return Report(Text::UpdateFailed, ReportKind::HeldError, path);
+    case SaveResult::FileKept:
+        break;
+    }
 }
 
 void CompilerManager::Start(const std::string& path)

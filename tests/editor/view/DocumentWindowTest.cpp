@@ -51,7 +51,7 @@ TEST_F(DocumentWindows, TheStatusBarSpeaksOfTheActiveDocumentOnly)
     EXPECT_EQ(ChangedField(), "CHG");
 
     // As a script does it, with no idle time in between.
-    ASSERT_TRUE(first.SaveIfModified());
+    ASSERT_EQ(first.SaveIfModified(), SaveResult::Saved);
     first.Pane().Activate();
     first.GetDocument().CurrentLine().TypeText("y");
     user.Settle();

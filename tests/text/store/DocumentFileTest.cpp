@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 namespace jarv::test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(DocumentFileTest, LineEndsAndCodePagesFollowTheOptions)
         if (flipped)
             options.*flipped = !(options.*flipped);
         ASSERT_TRUE(Load(read));
-        ASSERT_TRUE(file.Save());
+        ASSERT_EQ(file.Save(), SaveResult::Saved);
         EXPECT_EQ(Content(), lines);
         EXPECT_EQ(sandbox.Read("file.c"), written);
     }
@@ -55,7 +56,7 @@ TEST_F(DocumentFileTest, SavingForgetsTheChangesAndTheirUndo)
 {
     Load("a\n");
     Modify();
-    EXPECT_TRUE(file.Save());
+    EXPECT_EQ(file.Save(), SaveResult::Saved);
     EXPECT_FALSE(document.IsModified());
     EXPECT_FALSE(document.GetUndoStore().UndoChangesText());
     EXPECT_FALSE(file.ChangedOnDisk());
@@ -79,14 +80,14 @@ TEST_F(DocumentFileTest, OnlySaveAsWritesADocumentThatIsNotItsFile)
         Load(content);
         file.InsertFile("other.c", LineNumber{0}, false);
 
-        EXPECT_FALSE(file.Save());
+        EXPECT_EQ(file.Save(), SaveResult::Failed);
         EXPECT_NE(status.Message(), "");
         file.Touch();
         EXPECT_EQ(sandbox.Read("file.c"), content);
 
         EXPECT_TRUE(file.SaveAs(sandbox.Path("copy.c")));
         EXPECT_EQ(sandbox.Read("copy.c"), Content());
-        EXPECT_TRUE(file.Save());
+        EXPECT_EQ(file.Save(), SaveResult::Saved);
     }
 }
 
@@ -98,7 +99,7 @@ TEST_F(DocumentFileTest, AFailedWriteLeavesTheFileTheNameAndTheChanges)
     sandbox.Write("other.c", "other\n");
     {
         const FileSizeLimit limit{100};
-        EXPECT_FALSE(file.Save());
+        EXPECT_EQ(file.Save(), SaveResult::Failed);
         EXPECT_FALSE(file.SaveAs(sandbox.Path("other.c")));
         EXPECT_FALSE(WriteMarkToFile(document, sandbox.Path("other.c")));
         EXPECT_FALSE(file.Backup());
@@ -210,6 +211,61 @@ TEST_F(DocumentFileTest, AChangeOnDiskIsToldOnceAndATouchIsNone)
     sandbox.Write("file.c", "changed elsewhere\n");
     file.Touch();
     EXPECT_TRUE(file.ChangedOnDisk());
+}
+
+TEST_F(DocumentFileTest, AChangeOnDiskIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    // The second changes only the time, as a checkout may, and its reload has been declined.
+    for (const bool timeOnly : {false, true}) {
+        Load("a\n");
+        Modify();
+        if (timeOnly) {
+            MakeOlder();
+            EXPECT_TRUE(file.ChangedOnDisk());
+        } else {
+            sandbox.Write("file.c", "theirs\n");
+        }
+        const std::string theirs = sandbox.Read("file.c");
+
+        user.ExpectMessageBox("has been changed by another", Answer::No);
+        EXPECT_EQ(file.Save(), SaveResult::FileKept);
+        EXPECT_EQ(sandbox.Read("file.c"), theirs);
+        EXPECT_TRUE(document.IsModified());
+
+        user.ExpectMessageBox("has been changed by another", Answer::Yes);
+        EXPECT_EQ(file.Save(), SaveResult::Saved);
+        EXPECT_EQ(sandbox.Read("file.c"), "xa\n");
+        EXPECT_EQ(file.Save(), SaveResult::Saved);
+    }
+}
+
+/// A status line that lets another program write to the end of a file, in place, as soon as its load begins.
+class AppendWhenLoadStarts : public StatusReporter {
+public:
+    explicit AppendWhenLoadStarts(std::string path) : path_(std::move(path)) { TheStatusPanel = this; }
+
+private:
+    void OnMessageChanged() override
+    {
+        if (Message().starts_with("Loading") && !appended_)
+            appended_ = static_cast<bool>(std::ofstream(path_, std::ios::app) << "appended\n");
+    }
+
+    std::string path_;
+    bool appended_ = false;
+};
+
+TEST_F(DocumentFileTest, AFileThatChangesWhileItLoadsIsReportedAndCountsAsChanged)
+{
+    const AppendWhenLoadStarts otherProgram{sandbox.Path("file.c")};
+    user.ExpectMessageBox("'" + sandbox.Path("file.c") + "' was changed by another application while");
+    Load("a\n");
+    EXPECT_TRUE(file.ChangedOnDisk());
+
+    Modify();
+    user.ExpectMessageBox("has been changed by another", Answer::No);
+    EXPECT_EQ(file.Save(), SaveResult::FileKept);
+    EXPECT_EQ(sandbox.Read("file.c"), "a\nappended\n");
 }
 
 TEST_F(DocumentFileTest, ABackupHoldsTheChangesAndIsPrivate)

@@ -40,7 +40,7 @@ TEST_F(DocumentTest, TextTypedPastTheEndOfVirtualSpaceKeepsItsOrderAndIsSavedWho
         document.CurrentLine().TypeChar(character);
     document.CurrentLine().TypeText(std::string(2000, 'd'));
 
-    ASSERT_TRUE(document.File().Save());
+    ASSERT_EQ(document.File().Save(), SaveResult::Saved);
     EXPECT_EQ(sandbox.Read("file.c"), std::string(1023, ' ') + "abc" + std::string(2000, 'd') + "\n");
 }
 

@@ -74,6 +74,7 @@ std::optional<LoadedText> LoadText(const std::string& path, int linesPerDot)
         return std::nullopt;
     text.droppedText = reader.DroppedText();
     text.hadNuls = reader.HadNuls();
+    text.changedWhileLoading = reader.FileChanged();
     return text;
 }
 

@@ -15,6 +15,8 @@ struct LoadedText {
     bool wrapped = false;
     bool droppedText = false;
     bool hadNuls = false;
+    /// By another program, while it was being read. The status is still the one from before.
+    bool changedWhileLoading = false;
 
     bool IsCutShort() const { return wrapped || droppedText; }
 };
