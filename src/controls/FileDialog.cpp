@@ -3,6 +3,7 @@
 #include "kit/system/FileSystem.h"
 #include "text/files/Paths.h"
 #include "text/services/Ascii.h"
+#include "text/services/Messages.h"
 #include "text/services/Options.h"
 
 namespace jarv {
@@ -65,7 +66,8 @@ void FileDialog::SetFilters(std::string_view defaultFilters, std::string_view us
         filters_ = std::move(filters);
 }
 
-std::vector<std::string> FileDialog::Run(FileRequest::Kind kind, std::string_view proposedName)
+std::vector<std::string> FileDialog::Run(FileRequest::Kind kind, std::string_view proposedName,
+                                         ReplaceQuestion mayReplace)
 {
     if (FileDialogIsRunning)
         return {};
@@ -79,7 +81,8 @@ std::vector<std::string> FileDialog::Run(FileRequest::Kind kind, std::string_vie
                                                .filters = filters_,
                                                .mustExist = TheOptions->FileMustExist,
                                                .readOnly = TheOptions->FileReadOnly,
-                                               .helpNumber = helpNumber_});
+                                               .helpNumber = helpNumber_,
+                                               .mayReplace = std::move(mayReplace)});
     FileDialogIsRunning = false;
     if (!choice)
         return {};
@@ -113,9 +116,15 @@ SaveAsFileDialog::SaveAsFileDialog(KitWindow& owner, std::string_view title, std
 {
 }
 
-std::optional<std::string> SaveAsFileDialog::Run(std::string_view proposedName)
+std::optional<std::string> SaveAsFileDialog::Run(std::string_view proposedName, ReplaceQuestion mayReplace)
 {
-    return First(FileDialog::Run(FileRequest::Kind::SaveAs, proposedName));
+    return First(FileDialog::Run(FileRequest::Kind::SaveAs, proposedName, std::move(mayReplace)));
+}
+
+bool AskToReplace(const std::string& path)
+{
+    return ShowMessageBox(LoadFormattedMessage(Text::AskReplaceFile, ShortName(path)), ApplicationTitle,
+                          MessageStyle::YesNo) == Answer::Yes;
 }
 
 } // namespace jarv

@@ -3,12 +3,19 @@
 #include "kit/ui/CommonDialogs.h"
 #include "resources/HelpNumber.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace jarv {
+
+/// Asked, with a Save As dialog still open, whether a file that exists may be replaced.
+using ReplaceQuestion = std::function<bool(const std::string& path)>;
+
+/// "… already exists. Do you want to replace it?"
+bool AskToReplace(const std::string& path);
 
 /// What the Open and Save As dialogs share. Filters are written "description|pattern;pattern|…".
 ///
@@ -26,7 +33,8 @@ protected:
     ~FileDialog() = default;
 
     /// Complete paths; none when cancelled.
-    std::vector<std::string> Run(FileRequest::Kind kind, std::string_view proposedName = {});
+    std::vector<std::string> Run(FileRequest::Kind kind, std::string_view proposedName = {},
+                                 ReplaceQuestion mayReplace = {});
 
 private:
     KitWindow& owner_;
@@ -53,7 +61,8 @@ public:
     SaveAsFileDialog(KitWindow& owner, std::string_view title, std::string_view filters = {},
                      std::optional<HelpNumber> helpNumber = {});
 
-    std::optional<std::string> Run(std::string_view proposedName = {});
+    std::optional<std::string> Run(std::string_view proposedName = {},
+                                   ReplaceQuestion mayReplace = AskToReplace);
 };
 
 /// The filters of the File menu's dialogs.

@@ -60,6 +60,34 @@ TEST_F(FileCommands, OnlySaveAsWritesADocumentThatWasCutShort)
     EXPECT_EQ(sandbox.Read("wrapped.txt"), DocumentText());
 }
 
+TEST_F(FileCommands, SaveAsOverTheFileOfACutShortDocumentSaysWhatIsLost)
+{
+    const std::string original = "kept\x1A dropped\n";
+    Open("ended.txt", original);
+    user.Type("y");
+    const std::string question = "'ended.txt' was truncated during the load process.\nReplacing it loses";
+
+    user.ExpectRefusedFileChoice("Save As File", "ended.txt");
+    user.ExpectMessageBox(question, Answer::No);
+    EXPECT_FALSE(Run(CommandId::FileSaveAs));
+    EXPECT_EQ(sandbox.Read("ended.txt"), original);
+
+    user.ExpectFileDialog("Save As File", {"ended.txt"});
+    user.ExpectMessageBox(question, Answer::Yes);
+    EXPECT_TRUE(Run(CommandId::FileSaveAs));
+    EXPECT_EQ(sandbox.Read("ended.txt"), "ykept\x1A\n");
+}
+
+TEST_F(FileCommands, SaveAsAsksBeforeItReplacesAFile)
+{
+    sandbox.Write("other.c", "other\n");
+    Open("a.c", "mine\n");
+    user.ExpectRefusedFileChoice("Save As File", "other.c");
+    user.ExpectMessageBox("other.c already exists.\nDo you want to replace it?", Answer::No);
+    Run(CommandId::FileSaveAs);
+    EXPECT_EQ(sandbox.Read("other.c"), "other\n");
+}
+
 TEST_F(FileCommands, SaveBringsBackAFileThatIsGoneButSaveAllDoesNot)
 {
     ASSERT_TRUE(RemoveFile(Open("a.c", "the only copy\n")));
@@ -85,6 +113,11 @@ TEST_F(FileCommands, AskBeforeTheyWriteOverAChangeOnDisk)
         EXPECT_EQ(sandbox.Read("a.c"), "theirs\n") << CommandName(command);
         EXPECT_THAT(WindowTitles(), ElementsAre(path + "*"));
     }
+    user.ExpectRefusedFileChoice("Save As File", "a.c");
+    user.ExpectMessageBox("has been changed by another", Answer::No);
+    Run(FileSaveAs);
+    EXPECT_EQ(sandbox.Read("a.c"), "theirs\n");
+
     user.ExpectMessageBox("has been changed by another", Answer::Yes);
     EXPECT_TRUE(Run(FileSave));
     EXPECT_EQ(sandbox.Read("a.c"), "xmine\n");

@@ -59,6 +59,13 @@ auto HasTitle(std::string_view title)
     return [wanted = qt::ToQt(title)](QWidget& window) { return window.windowTitle() == wanted; };
 }
 
+auto IsFileDialog(std::string_view title)
+{
+    return [hasTitle = HasTitle(title)](QWidget& window) {
+        return qobject_cast<QFileDialog*>(&window) && hasTitle(window);
+    };
+}
+
 DialogDriver Drive(QWidget& dialog)
 {
     return DialogDriver(std::make_shared<DialogDriver::Impl>(qobject_cast<QDialog*>(&dialog)));
@@ -258,11 +265,18 @@ void User::ExpectMessageBox(std::string_view partOfText, Answer answer)
 void User::ExpectFileDialog(std::string_view title, std::vector<std::string> names, bool readOnly)
 {
     impl_->expectations.Add(
-        {"file dialog \"" + std::string(title) + '"',
-         [hasTitle = HasTitle(title)](QWidget& window) {
-             return qobject_cast<QFileDialog*>(&window) && hasTitle(window);
-         },
+        {"file dialog \"" + std::string(title) + '"', IsFileDialog(title),
          [=](QWidget& dialog) { ChooseFiles(static_cast<QFileDialog&>(dialog), names, readOnly); }});
+}
+
+void User::ExpectRefusedFileChoice(std::string_view title, std::string name)
+{
+    impl_->expectations.Add({"file dialog \"" + std::string(title) + "\" that refuses " + name,
+                             IsFileDialog(title), [=](QWidget& dialog) {
+                                 ChooseFiles(static_cast<QFileDialog&>(dialog), {name}, false);
+                                 EXPECT_TRUE(dialog.isVisible()) << "the dialog took " << name;
+                                 static_cast<QDialog&>(dialog).reject();
+                             }});
 }
 
 void User::ExpectProgressDialog(std::string_view title, std::function<void(DialogDriver&)> work)

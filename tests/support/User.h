@@ -90,6 +90,8 @@ public:
     void ExpectMessageBox(std::string_view partOfText, Answer answer = Answer::Ok);
     /// No names cancel the dialog.
     void ExpectFileDialog(std::string_view title, std::vector<std::string> names, bool readOnly = false);
+    /// Chooses a name on which the dialog must stay open, and then cancels it.
+    void ExpectRefusedFileChoice(std::string_view title, std::string name);
     /// A dialog that stays for as long as the program is at work.
     void ExpectProgressDialog(std::string_view title, std::function<void(DialogDriver&)> work);
     void ExpectPrintDialog(const PrintForm& form);

@@ -59,15 +59,28 @@ bool FileSave(CommandContext& context)
     return context.SaveCurrentDocument();
 }
 
+/// Replacing its own file loses what the load left out, and what another program has written since.
+bool MayReplaceWith(const DocumentFile& file, const std::string& path)
+{
+    if (!file.IsItsFile(path))
+        return AskToReplace(path);
+    if (file.WasCutShort())
+        return ShowMessageBox(LoadFormattedMessage(Text::AskReplaceCutShort, file.ShortName()),
+                              ApplicationTitle, MessageStyle::YesNo) == Answer::Yes;
+    return file.HasOutsideChange() ? file.MayWriteOverFile() : AskToReplace(path);
+}
+
 bool FileSaveAs(CommandContext& context)
 {
     EditorPane* pane = context.ActivePane();
     if (!pane)
         return Refuse(Text::NoActiveDocument);
 
-    const PathParts parts(pane->GetDocument().File().Name());
+    const DocumentFile& file = pane->GetDocument().File();
+    const PathParts parts(file.Name());
     const DirectoryGuard directory(parts.dir);
-    const auto path = context.Frame().GetSaveAsDialog().Run(parts.nameExt);
+    const auto path = context.Frame().GetSaveAsDialog().Run(
+        parts.nameExt, [&file](const std::string& chosen) { return MayReplaceWith(file, chosen); });
     if (!path)
         return false;
     const bool saved = pane->Window().SaveAs(*path);

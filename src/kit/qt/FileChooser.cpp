@@ -1,5 +1,6 @@
 #include "kit/qt/Convert.h"
 #include "kit/qt/Modal.h"
+#include "kit/system/FileSystem.h"
 #include "kit/ui/CommonDialogs.h"
 
 #include <QCheckBox>
@@ -39,7 +40,8 @@ class FileChooser : public QFileDialog {
 public:
     FileChooser(QWidget* parent, const FileRequest& request) : QFileDialog(parent), request_(request)
     {
-        setOptions(DontUseNativeDialog | HideNameFilterDetails | DontResolveSymlinks);
+        // The question is asked about the file that will be written, whose name Qt may not know.
+        setOptions(DontUseNativeDialog | HideNameFilterDetails | DontResolveSymlinks | DontConfirmOverwrite);
         setWindowTitle(qt::ToQt(request.title));
         qt::SetHelpNumber(*this, request.helpNumber);
         setDirectory(qt::ToQt(request.directory));
@@ -62,7 +64,7 @@ public:
     {
         FileChoice choice{.readOnly = readOnly_ && readOnly_->isChecked()};
         for (const QString& path : selectedFiles())
-            choice.paths.push_back(QDir::cleanPath(path).toStdString());
+            choice.paths.push_back(BytesOf(path));
         return choice;
     }
 
@@ -73,11 +75,22 @@ public:
             ShowMatches(QFileInfo(paths.front()));
         else if (!paths.empty() && std::ranges::all_of(paths, &FileChooser::CanBeFile) && TakesNewNames())
             QDialog::accept();
-        else
+        else if (MayReplace(paths))
             QFileDialog::accept();
     }
 
 private:
+    static std::string BytesOf(const QString& path) { return QDir::cleanPath(path).toStdString(); }
+
+    bool MayReplace(const QStringList& paths) const
+    {
+        if (request_.kind != FileRequest::Kind::SaveAs || paths.size() != 1 || !request_.mayReplace)
+            return true;
+        const std::string path = BytesOf(paths.front());
+        const std::optional<FileStatus> status = StatusOf(path);
+        return !status || status->isDirectory || request_.mayReplace(path);
+    }
+
     static bool IsPattern(const QFileInfo& path)
     {
         return !path.exists() && (path.fileName().contains(u'*') || path.fileName().contains(u'?'));

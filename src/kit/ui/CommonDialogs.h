@@ -2,6 +2,7 @@
 
 #include "kit/ui/KitFont.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ struct FileRequest {
     bool mustExist = false;
     bool readOnly = false; ///< The state in which the read-only box of an Open dialog starts.
     int helpNumber = 0; ///< What F1 asks the frame for; 0, as in the desktop's other dialogs, for the index.
+    /// Asked by a Save As dialog, while it is still on the screen, before it closes on a file that exists;
+    /// false keeps it open. Without it, such a file is taken unasked.
+    std::function<bool(const std::string& path)> mayReplace;
 };
 
 struct FileChoice {

@@ -58,6 +58,11 @@ std::string_view DocumentFile::ShortName() const
     return jarv::ShortName(name_);
 }
 
+bool DocumentFile::IsItsFile(const std::string& path) const
+{
+    return hasName_ && SameFile(path, name_);
+}
+
 void DocumentFile::SetName(std::string name)
 {
     name_ = std::move(name);
@@ -191,13 +196,16 @@ bool DocumentFile::ChangedOnDisk()
     return true;
 }
 
-bool DocumentFile::MayWriteOverFile() const
+bool DocumentFile::HasOutsideChange() const
 {
     const auto status = hasName_ ? StatusOf(name_) : std::nullopt;
-    if (!status || !status->isRegular || SameContentStamp(*status, status_))
-        return true;
-    return ShowMessageBox(LoadFormattedMessage(Text::AskOverwriteChanged, name_), ApplicationTitle,
-                          MessageStyle::YesNo) == Answer::Yes;
+    return status && status->isRegular && !SameContentStamp(*status, status_);
+}
+
+bool DocumentFile::MayWriteOverFile() const
+{
+    return !HasOutsideChange() || ShowMessageBox(LoadFormattedMessage(Text::AskOverwriteChanged, name_),
+                                                 ApplicationTitle, MessageStyle::YesNo) == Answer::Yes;
 }
 
 void DocumentFile::NoticeIfGone()

@@ -32,6 +32,8 @@ public:
 
     /// As at the last load or save.
     const FileStatus& Status() const { return status_; }
+    /// Whether a path names this document's file, through links too.
+    bool IsItsFile(const std::string& path) const;
     /// Long lines were wrapped or text after a Ctrl-Z was dropped, so saving would damage the file.
     bool WasCutShort() const { return cutShort_; }
     bool NulsReplaced() const { return nulsReplaced_; }
@@ -62,8 +64,10 @@ public:
 
     /// True once for each change that another program has made. A file that is gone has not changed.
     bool ChangedOnDisk();
-    /// Asks before writing over another program's text: a regular file whose time or size are no longer
-    /// those that Jarv last read or wrote.
+    /// Another program has written the file since Jarv last read or wrote it: a regular file whose time or
+    /// size have changed.
+    bool HasOutsideChange() const;
+    /// Asks before writing over an outside change.
     bool MayWriteOverFile() const;
     /// If the file is gone, the text is its only copy, and counts as modified until it is saved.
     void NoticeIfGone();
