@@ -1,10 +1,13 @@
 #include "controls/FileDialog.h"
 
+#include "kit/system/CodePage.h"
 #include "kit/system/FileSystem.h"
 #include "text/files/Paths.h"
 #include "text/services/Ascii.h"
 #include "text/services/Messages.h"
 #include "text/services/Options.h"
+
+#include <algorithm>
 
 namespace jarv {
 namespace {
@@ -35,6 +38,19 @@ std::string JoinedPatterns(const FileFilter& filter)
     for (const std::string& pattern : filter.patterns)
         joined += (joined.empty() ? "" : ";") + pattern;
     return joined;
+}
+
+/// The dialog would list another folder in place of one whose name is not UTF-8, and say nothing.
+std::string ShownFolder(const std::string& directory)
+{
+    std::string shown = directory;
+    while (!IsValidUtf8(shown)) {
+        const std::size_t slash = shown.find_last_of('/', shown.size() - 2);
+        shown.resize(slash == std::string::npos ? 0 : std::max<std::size_t>(slash, 1));
+    }
+    if (shown != directory)
+        ShowMessageBox(LoadFormattedMessage(Text::FolderNotShown, directory, shown));
+    return shown;
 }
 
 std::optional<std::string> First(const std::vector<std::string>& paths)
@@ -74,9 +90,10 @@ std::vector<std::string> FileDialog::Run(FileRequest::Kind kind, std::string_vie
 
     const bool saving = kind == FileRequest::Kind::SaveAs;
     FileDialogIsRunning = true;
+    const std::string directory = ShownFolder(saving ? CurrentDirectory() : directory_);
     const auto choice = RunFileDialog(owner_, {.kind = kind,
                                                .title = title_,
-                                               .directory = saving ? CurrentDirectory() : directory_,
+                                               .directory = directory,
                                                .proposedName = saving ? std::string(proposedName) : pattern_,
                                                .filters = filters_,
                                                .mustExist = TheOptions->FileMustExist,

@@ -88,6 +88,34 @@ TEST_F(FileCommands, SaveAsAsksBeforeItReplacesAFile)
     EXPECT_EQ(sandbox.Read("other.c"), "other\n");
 }
 
+TEST_F(FileCommands, SaveAsKeepsANameThatIsNotUtf8WhenItIsChosenUnchanged)
+{
+    const std::string name = "bad\xFF\xFE.c";
+    const std::string path = Open(name, "old\n");
+    user.Type("x");
+    user.ExpectFileDialog("Save As File", {name});
+    user.ExpectMessageBox(" already exists.", Answer::Yes);
+    EXPECT_TRUE(Run(CommandId::FileSaveAs));
+    EXPECT_EQ(sandbox.Read(name), "xold\n");
+    EXPECT_EQ(sandbox.Read("bad\xC3\xBF\xC3\xBE.c"), "<missing>");
+
+    user.Type("y");
+    Run(CommandId::FileSave);
+    EXPECT_EQ(sandbox.Read(name), "xyold\n");
+    EXPECT_EQ(ActiveTitle(), path);
+}
+
+TEST_F(FileCommands, FileDialogsSayWhenTheyCannotShowTheFolder)
+{
+    const std::string folder = sandbox.Path("folder \xFF");
+    Open("folder \xFF/a.c", "text\n");
+    user.ExpectMessageBox("can not show the folder '" + folder + "'.\nIt starts in '" +
+                          folder.substr(0, folder.rfind('/')) + "' instead.");
+    user.ExpectFileDialog("Save As File", {"b.c"});
+    EXPECT_TRUE(Run(CommandId::FileSaveAs));
+    EXPECT_EQ(sandbox.Read("b.c"), "text\n");
+}
+
 TEST_F(FileCommands, SaveBringsBackAFileThatIsGoneButSaveAllDoesNot)
 {
     ASSERT_TRUE(RemoveFile(Open("a.c", "the only copy\n")));

@@ -38,7 +38,10 @@ QStringList NameFilters(const std::vector<FileFilter>& filters)
 /// Qt's file dialog with a read-only box, and with a name field that also takes patterns and new names.
 class FileChooser : public QFileDialog {
 public:
-    FileChooser(QWidget* parent, const FileRequest& request) : QFileDialog(parent), request_(request)
+    FileChooser(QWidget* parent, const FileRequest& request)
+        : QFileDialog(parent),
+          request_(request),
+          proposal_(QDir::cleanPath(qt::ToQt(request.directory) + u'/' + qt::ToQt(request.proposedName)))
     {
         // The question is asked about the file that will be written, whose name Qt may not know.
         setOptions(DontUseNativeDialog | HideNameFilterDetails | DontResolveSymlinks | DontConfirmOverwrite);
@@ -80,7 +83,14 @@ public:
     }
 
 private:
-    static std::string BytesOf(const QString& path) { return QDir::cleanPath(path).toStdString(); }
+    std::string BytesOf(const QString& path) const
+    {
+        const QString clean = QDir::cleanPath(path);
+        if (clean == proposal_ && !request_.proposedName.empty())
+            return request_.directory + (request_.directory.ends_with('/') ? "" : "/") +
+                   request_.proposedName;
+        return clean.toStdString();
+    }
 
     bool MayReplace(const QStringList& paths) const
     {
@@ -146,6 +156,7 @@ private:
     }
 
     const FileRequest& request_;
+    const QString proposal_;
     QLineEdit* nameField_ = nullptr;
     QCheckBox* readOnly_ = nullptr;
 };

@@ -31,7 +31,7 @@ struct FileRequest {
     Kind kind = Kind::Open;
     std::string title;
     std::string directory;
-    std::string proposedName;
+    std::string proposedName; ///< A name in the directory.
     std::vector<FileFilter> filters;
     bool mustExist = false;
     bool readOnly = false; ///< The state in which the read-only box of an Open dialog starts.
@@ -41,6 +41,8 @@ struct FileRequest {
     std::function<bool(const std::string& path)> mayReplace;
 };
 
+/// A name that is not UTF-8 is shown as Windows-1252; what is chosen comes back as UTF-8, except the proposed
+/// name, which comes back as the bytes that it was given in when it is chosen unchanged.
 struct FileChoice {
     std::vector<std::string> paths; ///< Complete, and at least one.
     bool readOnly = false;
