@@ -11,6 +11,7 @@ namespace {
 using FileCommands = test::EditorTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(FileCommands, ANewDocumentIsNamedAtItsFirstSave)
 {
@@ -132,7 +133,8 @@ TEST_F(FileCommands, AskBeforeTheyWriteOverAChangeOnDisk)
     const std::string path = Open("a.c", "mine\n");
     user.Type("x");
     sandbox.Write("a.c", "theirs\n");
-    for (const CommandId command : {FileSave, FileSaveAll, FileSaveAllNamed, FileClose, FileExit}) {
+    for (const CommandId command :
+         {FileSave, FileSaveAll, FileSaveAllNamed, FileTouch, FileClose, FileExit}) {
         if (command == FileClose || command == FileExit)
             user.ExpectMessageBox("Do you wish to save the changes?", Answer::Yes);
         user.ExpectMessageBox("'" + path + "' has been changed by another", Answer::No);
@@ -140,6 +142,7 @@ TEST_F(FileCommands, AskBeforeTheyWriteOverAChangeOnDisk)
         user.Settle();
         EXPECT_EQ(sandbox.Read("a.c"), "theirs\n") << CommandName(command);
         EXPECT_THAT(WindowTitles(), ElementsAre(path + "*"));
+        EXPECT_THAT(StatusLine(), Not(HasSubstr("unable to write")));
     }
     user.ExpectRefusedFileChoice("Save As File", "a.c");
     user.ExpectMessageBox("has been changed by another", Answer::No);

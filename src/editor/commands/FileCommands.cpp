@@ -155,9 +155,11 @@ bool FileTouch(CommandContext& context)
     Document* document = context.ActiveDocument();
     if (!document)
         return Refuse(Text::NoActiveDocument);
-    const TouchResult result = document->File().Touch();
-    if (result != TouchResult::Touched)
-        return Refuse(result == TouchResult::ReadOnly ? Text::CannotTouchReadOnly : Text::WriteFailed,
+    const std::optional<TouchResult> result = document->File().Touch();
+    if (!result)
+        return false;
+    if (*result != TouchResult::Touched)
+        return Refuse(*result == TouchResult::ReadOnly ? Text::CannotTouchReadOnly : Text::WriteFailed,
                       document->File().Name());
     Report(Text::FileTouched, ReportKind::Information, document->File().Name());
     return true;

@@ -141,10 +141,14 @@ bool DocumentFile::SaveAs(const std::string& name)
     return true;
 }
 
-TouchResult DocumentFile::Touch()
+std::optional<TouchResult> DocumentFile::Touch()
 {
-    if (document_.IsModified())
-        return Save() == SaveResult::Saved ? TouchResult::Touched : TouchResult::Failed;
+    if (document_.IsModified()) {
+        const SaveResult saved = Save();
+        if (saved == SaveResult::FileKept)
+            return std::nullopt;
+        return saved == SaveResult::Saved ? TouchResult::Touched : TouchResult::Failed;
+    }
     if (!hasName_)
         return TouchResult::Failed;
 

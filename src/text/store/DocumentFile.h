@@ -52,8 +52,9 @@ public:
     SaveResult Save();
     /// Writes any document. On failure it keeps its old name.
     bool SaveAs(const std::string& name);
-    /// Saves a modified document; otherwise only renews the time of its file.
-    TouchResult Touch();
+    /// Saves a modified document; otherwise only renews the time of its file. Nothing when the save left a
+    /// file that another program changed, as the user asked.
+    std::optional<TouchResult> Touch();
 
     /// Writes a named, modified document to the backup directory, for its owner alone. A failure is reported.
     bool Backup();
