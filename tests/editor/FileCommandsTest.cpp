@@ -104,6 +104,13 @@ TEST_F(FileCommands, SaveAsKeepsANameThatIsNotUtf8WhenItIsChosenUnchanged)
     Run(CommandId::FileSave);
     EXPECT_EQ(sandbox.Read(name), "xyold\n");
     EXPECT_EQ(ActiveTitle(), path);
+
+    user.Press("Ctrl+N");
+    user.Type("new");
+    user.ExpectRefusedFileChoice("Save As File", name);
+    user.ExpectMessageBox(" already exists.", Answer::No);
+    Run(CommandId::FileSaveAs);
+    EXPECT_EQ(sandbox.Read("bad\xC3\xBF\xC3\xBE.c"), "<missing>");
 }
 
 TEST_F(FileCommands, FileDialogsSayWhenTheyCannotShowTheFolder)

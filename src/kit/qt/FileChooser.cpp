@@ -1,5 +1,6 @@
 #include "kit/qt/Convert.h"
 #include "kit/qt/Modal.h"
+#include "kit/system/CodePage.h"
 #include "kit/system/FileSystem.h"
 #include "kit/ui/CommonDialogs.h"
 
@@ -13,6 +14,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace jarv {
 namespace {
@@ -33,6 +35,19 @@ QStringList NameFilters(const std::vector<FileFilter>& filters)
         result << NameFilter(qt::ToQt(filter.description), patterns);
     }
     return result;
+}
+
+/// Qt lists no name that is not UTF-8. Typed as Jarv shows it, such a name stands for its file.
+std::optional<std::string> UnlistedFile(const QString& path)
+{
+    const QFileInfo shown(path);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(shown.path().toStdString(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsValidUtf8(name) && qt::ToQt(name) == shown.fileName())
+            return entry.path().string();
+    }
+    return std::nullopt;
 }
 
 /// Qt's file dialog with a read-only box, and with a name field that also takes patterns and new names.
@@ -89,7 +104,10 @@ private:
         if (clean == proposal_ && !request_.proposedName.empty())
             return request_.directory + (request_.directory.ends_with('/') ? "" : "/") +
                    request_.proposedName;
-        return clean.toStdString();
+        std::string bytes = clean.toStdString();
+        if (!FileExists(bytes))
+            return UnlistedFile(clean).value_or(std::move(bytes));
+        return bytes;
     }
 
     bool MayReplace(const QStringList& paths) const

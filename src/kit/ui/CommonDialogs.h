@@ -41,8 +41,9 @@ struct FileRequest {
     std::function<bool(const std::string& path)> mayReplace;
 };
 
-/// A name that is not UTF-8 is shown as Windows-1252; what is chosen comes back as UTF-8, except the proposed
-/// name, which comes back as the bytes that it was given in when it is chosen unchanged.
+/// A name that is not UTF-8 is shown as Windows-1252, and the proposed name, chosen unchanged, comes back as
+/// the bytes that it was given in. Another name comes back as UTF-8, unless only a file whose name is not
+/// UTF-8 has it as shown.
 struct FileChoice {
     std::vector<std::string> paths; ///< Complete, and at least one.
     bool readOnly = false;
