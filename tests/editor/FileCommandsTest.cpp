@@ -89,7 +89,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeItReplacesAFile)
     EXPECT_EQ(sandbox.Read("other.c"), "other\n");
 }
 
-TEST_F(FileCommands, SaveAsKeepsANameThatIsNotUtf8WhenItIsChosenUnchanged)
+TEST_F(FileCommands, FileDialogsKeepANameThatIsNotUtf8)
 {
     const std::string name = "bad\xFF\xFE.c";
     const std::string path = Open(name, "old\n");
@@ -111,6 +111,12 @@ TEST_F(FileCommands, SaveAsKeepsANameThatIsNotUtf8WhenItIsChosenUnchanged)
     user.ExpectMessageBox(" already exists.", Answer::No);
     Run(CommandId::FileSaveAs);
     EXPECT_EQ(sandbox.Read("bad\xC3\xBF\xC3\xBE.c"), "<missing>");
+
+    const std::string other = sandbox.Write("other\xFF.c", "other\n");
+    user.ExpectFileDialog("Open File", {"other\xFF.c"});
+    Run(CommandId::FileOpen);
+    EXPECT_EQ(ActiveTitle(), other);
+    EXPECT_EQ(DocumentText(), "other\n");
 }
 
 TEST_F(FileCommands, FileDialogsSayWhenTheyCannotShowTheFolder)

@@ -91,7 +91,8 @@ public:
         const QStringList paths = selectedFiles();
         if (paths.size() == 1 && IsPattern(QFileInfo(paths.front())))
             ShowMatches(QFileInfo(paths.front()));
-        else if (!paths.empty() && std::ranges::all_of(paths, &FileChooser::CanBeFile) && TakesNewNames())
+        else if (!paths.empty() &&
+                 std::ranges::all_of(paths, [this](const QString& path) { return Opens(path); }))
             QDialog::accept();
         else if (MayReplace(paths))
             QFileDialog::accept();
@@ -130,7 +131,14 @@ private:
         return !info.isDir() && info.dir().exists();
     }
 
-    bool TakesNewNames() const { return request_.kind != FileRequest::Kind::SaveAs && !request_.mustExist; }
+    /// Without asking Qt, which knows no file whose name is not UTF-8.
+    bool Opens(const QString& path) const
+    {
+        if (request_.kind == FileRequest::Kind::SaveAs || !CanBeFile(path))
+            return false;
+        const std::optional<FileStatus> status = StatusOf(BytesOf(path));
+        return !request_.mustExist || (status && !status->isDirectory);
+    }
 
     /// Qt's own widths cut every size and date short.
     void FitColumns()
