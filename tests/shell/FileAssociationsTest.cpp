@@ -56,7 +56,7 @@ TEST_F(FileAssociations, TakesWhatFileCallsASourceOnlyWhereItsTypesAreFree)
     const std::string all = "text/x-c++src text/x-csrc text/x-c++hdr text/x-chdr text/x-c++ text/x-c ";
     const std::string mine = "[Default Applications]\ntext/x-csrc=JarvEditor.desktop\n";
     const struct {
-        std::string mine, system, jarvs;
+        std::string user, system, jarvs;
     } cases[] = {
         {mine + "text/x-c++src=JarvEditor.desktop;\ntext/x-chdr=JarvEditor.desktop\n"
                 "text/x-c++hdr=JarvEditor.desktop\n",
