@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace jarv::qt {
@@ -64,8 +64,16 @@ std::string FrameWindow::Title() const
 QRect FrameWindow::NormalBounds() const
 {
     if (ShowModeOf(*this) == ShowMode::Normal || !normalGeometry().isValid())
-        return {pos(), size()};
-    return normalGeometry().translated(-border_);
+        return geometry();
+    return normalGeometry();
+}
+
+/// The border is left out. A place that includes it leaves Qt and the window manager to work it out between
+/// them while the frame is first shown, and under load the frame may then come up a border's size away.
+void FrameWindow::Place(const QRect& inside)
+{
+    place_ = OnScreen(inside);
+    setGeometry(*place_);
 }
 
 void FrameWindow::Dock(QWidget& margin, Side side)
@@ -97,10 +105,10 @@ bool FrameWindow::event(QEvent* event)
     if (event->type() == QEvent::WindowTitleChange && frame_) {
         // Qt writes a maximized child into the title too, but not always the right one.
         UpdateTitle();
-    } else if (event->type() == QEvent::WindowActivate && mode == ShowMode::Normal) {
-        border_ = geometry().topLeft() - pos();
-        if (!std::exchange(placed_, true))
-            KeepInSight();
+    } else if (event->type() == QEvent::WindowActivate && place_) {
+        if (mode == ShowMode::Normal)
+            KeepInSight(*place_);
+        place_.reset();
     } else if (event->type() == QEvent::WindowStateChange && std::exchange(reportedMode_, mode) != mode &&
                frame_) {
         frame_->OnShowModeChanged(mode);
@@ -135,16 +143,15 @@ void FrameWindow::UpdateTitle()
     setWindowTitle(ToQt(Title()));
 }
 
-/// Only once it is shown does the window manager's border have a size, and a remembered place that was in
-/// sight without it may put the status bar below the screen.
-void FrameWindow::KeepInSight()
+/// Only once it is shown does the window manager's border have a size, and a place that was in sight without
+/// it may put the status bar below the screen. What counts is the place asked for: the one that the frame
+/// has just then may still be where the window manager first put it.
+void FrameWindow::KeepInSight(const QRect& inside)
 {
-    const QRect room = screen()->availableGeometry();
-    const QRect outer = frameGeometry();
-    if (room.contains(outer))
-        return;
-    move(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
-         std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    const QMargins border = windowHandle()->frameMargins();
+    const QRect inSight = OnScreen(inside.marginsAdded(border)).marginsRemoved(border);
+    if (inSight != inside)
+        setGeometry(inSight);
 }
 
 bool FrameWindow::OpenMenu(QAction* title)

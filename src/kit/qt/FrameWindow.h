@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 namespace jarv::qt {
 
@@ -19,7 +20,10 @@ public:
 
     Workspace& Area() const { return *workspace_; }
     std::string Title() const;
+    /// What is inside the window manager's border, as it is when the frame is neither minimized nor
+    /// maximized.
     QRect NormalBounds() const;
+    void Place(const QRect& inside);
     /// The first margin of a side is the outermost.
     void Dock(QWidget& margin, Side side);
 
@@ -33,7 +37,7 @@ private:
     void dropEvent(QDropEvent* event) override;
 
     void UpdateTitle();
-    void KeepInSight();
+    void KeepInSight(const QRect& inside);
     bool OpenMenu(QAction* title);
     QAction* MenuWithMnemonic(Key key) const;
     bool HandleChildKey(const KeyEvent& key, KitMdiChild& child);
@@ -43,8 +47,8 @@ private:
     Workspace* workspace_ = nullptr;
     std::array<QBoxLayout*, 4> sides_{};
     ShowMode reportedMode_ = ShowMode::Normal;
-    QPoint border_;
-    bool placed_ = false;
+    /// Asked for before the frame was first shown.
+    std::optional<QRect> place_;
 };
 
 } // namespace jarv::qt

@@ -80,6 +80,11 @@ Rect KitMdiFrame::NormalBounds() const
     return qt::FromQt(WindowOf(*this).NormalBounds());
 }
 
+void KitMdiFrame::SetNormalBounds(const Rect& bounds)
+{
+    WindowOf(*this).Place(qt::ToQt(bounds));
+}
+
 void KitMdiFrame::BringToFront()
 {
     if (CurrentShowMode() == ShowMode::Minimized)

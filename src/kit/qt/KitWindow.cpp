@@ -11,18 +11,6 @@ namespace {
 
 std::unordered_multimap<const QWidget*, KitWindow::Impl*> AllWindows;
 
-/// Wholly in sight, and as near to the place and size that the window wants as can be.
-QRect OnScreen(QRect wanted)
-{
-    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
-    const QRect room = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
-    if (wanted.width() > room.width() || wanted.height() > room.height())
-        wanted.setSize(wanted.size().boundedTo(room.size() * 0.9));
-    wanted.moveTo(std::clamp(wanted.left(), room.left(), room.left() + room.width() - wanted.width()),
-                  std::clamp(wanted.top(), room.top(), room.top() + room.height() - wanted.height()));
-    return wanted;
-}
-
 } // namespace
 
 KitWindow::Impl::Impl(QWidget* native, Ownership ownership)
@@ -63,6 +51,17 @@ ShowMode qt::ShowModeOf(const QWidget& window)
     if (window.isMinimized())
         return ShowMode::Minimized;
     return window.isMaximized() ? ShowMode::Maximized : ShowMode::Normal;
+}
+
+QRect qt::OnScreen(QRect wanted)
+{
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    const QRect room = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    if (wanted.width() > room.width() || wanted.height() > room.height())
+        wanted.setSize(wanted.size().boundedTo(room.size() * 0.9));
+    wanted.moveTo(std::clamp(wanted.left(), room.left(), room.left() + room.width() - wanted.width()),
+                  std::clamp(wanted.top(), room.top(), room.top() + room.height() - wanted.height()));
+    return wanted;
 }
 
 void qt::ExpireWindowsIn(const QWidget& widget)
@@ -120,7 +119,7 @@ Rect KitWindow::Bounds() const
 void KitWindow::SetBounds(const Rect& bounds)
 {
     QWidget& widget = *impl_->widget;
-    const QRect place = widget.isWindow() ? OnScreen(qt::ToQt(bounds)) : qt::ToQt(bounds);
+    const QRect place = widget.isWindow() ? qt::OnScreen(qt::ToQt(bounds)) : qt::ToQt(bounds);
     widget.resize(place.size());
     widget.move(place.topLeft());
 }

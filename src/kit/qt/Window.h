@@ -44,6 +44,9 @@ void Enter(const QWidget& widget);
 
 ShowMode ShowModeOf(const QWidget& window);
 
+/// Wholly in sight, and as near to the place and size that the window wants as can be.
+QRect OnScreen(QRect wanted);
+
 /// Closes for good the window of this widget and all windows in it.
 void ExpireWindowsIn(const QWidget& widget);
 

@@ -28,8 +28,11 @@ public:
 
     void Show(ShowMode mode);
     ShowMode CurrentShowMode() const;
-    /// The bounds that the frame has when it is neither minimized nor maximized.
+    /// What is inside the window manager's border when the frame is neither minimized nor maximized. Unlike
+    /// `Bounds`, it does not rest on a border whose size only the shown frame knows.
     Rect NormalBounds() const;
+    /// Before the frame is first shown; it is kept in sight once its border is known.
+    void SetNormalBounds(const Rect& bounds);
     /// Restores a minimized frame, raises it and asks for the keyboard.
     void BringToFront();
     /// As the close box: `OnClose` decides.

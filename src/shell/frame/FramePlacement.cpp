@@ -35,7 +35,7 @@ ShowMode RestoreFrameSize(KitMdiFrame& frame)
     if (bounds.Width() <= 0 || bounds.Height() <= 0)
         return ShowMode::Normal;
 
-    frame.SetBounds(bounds);
+    frame.SetNormalBounds(bounds);
     const auto mode = static_cast<ShowMode>(TheIniFile->ReadInt(Section, StateKey, 0));
     const bool restore =
         TheOptions->RestoreSize && (mode == ShowMode::Minimized || mode == ShowMode::Maximized);
