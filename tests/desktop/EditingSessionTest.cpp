@@ -58,6 +58,23 @@ TEST_F(EditingSession, ClosingAsksAboutChangesAndTheNextStartBringsBackFilesAndS
     EXPECT_EQ(Shell(size), before);
 }
 
+TEST_F(EditingSession, ARememberedPlaceThatTheBorderWouldPushOffTheScreenComesIntoSightWithItsSize)
+{
+    sandbox.Write(sandbox.ProgramPath("Jarv.INI"), "[Editor Options]\nFileRead=1\nFileWrite=1\n"
+                                                   "[Frame Size]\nx=100\ny=500\ncx=900\ncy=900\n");
+    const Process editor(Jarv());
+    ASSERT_TRUE(WaitForTitle("Jarv for Windows"));
+
+    const std::string window = "xwininfo -id $(xdotool getwindowfocus)";
+    const std::string borderBelow = "xprop -id $(xdotool getwindowfocus) _NET_FRAME_EXTENTS | cut -d, -f4";
+    const std::string lowestRow = "echo $(($(" + window +
+                                  " | awk '/Absolute upper-left Y|Height/ {s += $NF} END {print s}') + $(" +
+                                  borderBelow + ")))";
+    EXPECT_TRUE(WaitUntil([&] { return Shell(lowestRow) == "900\n"; })) << Shell(lowestRow);
+    EXPECT_EQ(Shell(window + " | grep -E 'Absolute upper-left X|Width|Height'"),
+              "  Absolute upper-left X:  100\n  Width: 800\n  Height: 400\n");
+}
+
 TEST_F(EditingSession, ASecondStartHandsItsFileAndLineToTheFirstEvenWhenThatIsMinimized)
 {
     sandbox.Write("first.txt", "");
