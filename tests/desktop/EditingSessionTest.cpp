@@ -31,12 +31,12 @@ TEST_F(EditingSession, ClosingAsksAboutChangesAndTheNextStartBringsBackFilesAndS
     sandbox.Write(sandbox.ProgramPath("Jarv.INI"),
                   "[Editor Options]\nFileRead=1\nFileWrite=1\nRestoreSize=1\n");
     sandbox.Write("a.txt", "\n");
-    const std::string size = "xdotool getactivewindow getwindowgeometry | tail -n +2";
+    const std::string size = "xdotool getwindowfocus getwindowgeometry | tail -n +2";
     std::string before;
     {
         Process editor(Jarv({"a.txt"}));
         ASSERT_TRUE(WaitForTitle("a.txt"));
-        Shell("xdotool getactivewindow windowmove --sync 90 70 windowsize --sync 700 500");
+        Shell("xdotool getwindowfocus windowmove --sync 90 70 windowsize --sync 700 500");
         before = Shell(size);
 
         Type("x");
