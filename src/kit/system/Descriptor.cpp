@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace jarv {
@@ -16,6 +17,14 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
 Descriptor Descriptor::Open(const std::string& path, int flags, unsigned permissions)
 {
     return Descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, permissions));
+}
+
+bool Descriptor::IsFileAt(const std::string& path) const
+{
+    struct stat named {};
+    struct stat opened {};
+    return stat(path.c_str(), &named) == 0 && fstat(number_, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
 }
 
 std::optional<std::size_t> Descriptor::Read(std::span<char> buffer) const

@@ -22,6 +22,8 @@ public:
 
     bool IsOpen() const { return number_ >= 0; }
     int Number() const { return number_; }
+    /// Whether the name still leads to this file, which another may have removed or replaced meanwhile.
+    bool IsFileAt(const std::string& path) const;
 
     /// The number of bytes read, which is short only at the end; nothing after an error.
     std::optional<std::size_t> Read(std::span<char> buffer) const;

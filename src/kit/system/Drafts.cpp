@@ -1,12 +1,11 @@
 #include "kit/system/Drafts.h"
 
 #include "kit/system/FileSystem.h"
+#include "kit/system/StableHash.h"
 
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -34,39 +33,6 @@ std::string Suffix(DraftKind kind)
         return ".old";
     }
     return {};
-}
-
-/// FNV-1a, which gives the same in every build: a later start must find what an earlier one left.
-class StableHash {
-public:
-    void Add(std::string_view bytes)
-    {
-        for (const unsigned char byte : bytes)
-            Mix(byte);
-    }
-    void Add(std::uint64_t number)
-    {
-        for (int shift = 0; shift < 64; shift += 8)
-            Mix(static_cast<unsigned char>(number >> shift));
-    }
-    std::string Hex() const
-    {
-        std::array<char, 17> digits{};
-        std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(value_));
-        return digits.data();
-    }
-
-private:
-    void Mix(unsigned char byte) { value_ = (value_ ^ byte) * 0x100000001b3; }
-
-    std::uint64_t value_ = 0xcbf29ce484222325;
-};
-
-bool SameFile(const fs::path& path, const Descriptor& file)
-{
-    struct stat named, opened;
-    return stat(path.c_str(), &named) == 0 && fstat(file.Number(), &opened) == 0 &&
-           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 } // namespace
@@ -105,7 +71,7 @@ Draft::~Draft()
 bool Draft::Claim(bool wait)
 {
     const bool taken = flock(file.Number(), LOCK_EX | (wait ? 0 : LOCK_NB)) != 0 && errno == EWOULDBLOCK;
-    if (taken || !SameFile(path_, file)) {
+    if (taken || !file.IsFileAt(path_)) {
         file = Descriptor();
         return false;
     }

@@ -2,9 +2,8 @@
 
 #include "kit/system/FileSystem.h"
 #include "kit/system/RuntimeFolder.h"
+#include "kit/system/StableHash.h"
 
-#include <cstdint>
-#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -14,20 +13,12 @@
 namespace jarv {
 namespace {
 
-/// The same for a path in every editor, whatever its build: an FNV-1a hash of the path.
+/// The same for a path in every editor, whatever its build.
 std::string LockName(const std::string& path)
 {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char c : path)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
-    char name[32];
-    std::snprintf(name, sizeof name, "JarvLock-%016llx", static_cast<unsigned long long>(hash));
-    return name;
-}
-
-bool IsSameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    StableHash hash;
+    hash.Add(path);
+    return "JarvLock-" + hash.Hex();
 }
 
 } // namespace
@@ -44,10 +35,7 @@ std::optional<FileLock> FileLock::Take(const std::string& path)
         if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0)
             return std::nullopt;
         // The one that held it last may have removed it between the open and the lock.
-        struct stat locked {};
-        struct stat named {};
-        if (fstat(file.Number(), &locked) == 0 && stat(lockPath.c_str(), &named) == 0 &&
-            IsSameFile(locked, named))
+        if (file.IsFileAt(lockPath))
             return FileLock(std::move(file), lockPath);
     }
     return FileLock(Descriptor(), "");
