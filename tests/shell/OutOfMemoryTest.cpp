@@ -69,6 +69,15 @@ protected:
     std::string typed_;
 };
 
+TEST_F(NoMemory, AReflowThatRunsOutOfMemoryGivesBackOverwriteMode)
+{
+    Open("long.c", ManyLines(100'000));
+    Run(CommandId::MarkSelectAll);
+    TheOptions->InsertMode = false;
+    ExpectAbandoned([] {}, [&] { Run(CommandId::LineWrapMarkedArea); });
+    EXPECT_FALSE(TheOptions->InsertMode);
+}
+
 TEST_F(NoMemory, AFileTooLargeToLoadIsNotOpened)
 {
     const std::string large = sandbox.Write("large.txt", ManyLines(100'000));

@@ -3,13 +3,13 @@
 #include "editor/commands/Typing.h"
 #include "text/services/Ascii.h"
 #include "text/services/Options.h"
+#include "text/services/ScopedValue.h"
 #include "text/store/Document.h"
 #include "text/store/MarkedText.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 namespace jarv {
 namespace {
@@ -114,9 +114,10 @@ void ReflowMarkedLines(Document& document)
         return;
 
     // In overwrite mode a break would only step down, and the joins would run on beyond the mark.
-    const bool insertMode = std::exchange(TheOptions->InsertMode, true);
-    const LineNumber last = Reflow(document, lines);
-    TheOptions->InsertMode = insertMode;
+    const LineNumber last = [&] {
+        const ScopedValue insertMode{TheOptions->InsertMode, true};
+        return Reflow(document, lines);
+    }();
 
     // Before its first word, the paragraph is as it was.
     if (cursor.line > lines.last) {
