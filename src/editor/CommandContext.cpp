@@ -10,6 +10,7 @@
 #include "resources/Menus.h"
 #include "text/services/Options.h"
 #include "text/services/OutOfMemory.h"
+#include "text/services/ScopedValue.h"
 #include "text/services/StatusReporter.h"
 #include "text/store/Document.h"
 #include "text/store/MarkedText.h"
@@ -17,22 +18,6 @@
 #include <new>
 
 namespace jarv {
-namespace {
-
-/// One more piece of work runs inside the others while it lives.
-class WorkLevel {
-public:
-    explicit WorkLevel(int& depth) : depth_(++depth) {}
-    ~WorkLevel() { --depth_; }
-    WorkLevel(const WorkLevel&) = delete;
-    WorkLevel& operator=(const WorkLevel&) = delete;
-
-private:
-    int& depth_;
-};
-
-} // namespace
-
 CommandContext::CommandContext(EditorFrame& frame, const CommandTable& commands)
     : frame_(frame), commands_(commands)
 {
@@ -132,7 +117,7 @@ bool CommandContext::RunWork(const std::function<bool()>& work)
     const DocumentCheckpoints before{frame_};
     const bool outermost = workDepth_ == 0;
     try {
-        const WorkLevel level{workDepth_};
+        const ScopedValue level{workDepth_, workDepth_ + 1};
         return work();
     } catch (const std::bad_alloc&) {
         before.RollBack();

@@ -6,6 +6,7 @@
 #include "editor/view/EditorPane.h"
 #include "kit/system/Clock.h"
 #include "kit/ui/KitApplication.h"
+#include "text/services/ScopedValue.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,18 +19,6 @@ constexpr int PumpMilliseconds = 25;
 
 constexpr CommandId NotRecorded[] = {CommandId::MacroPlay, CommandId::MacroRepeat,
                                      CommandId::MacroRecordToggle, CommandId::MacroSave};
-
-/// Keeps the flag set while it lives, also when the playback it marks is abandoned.
-class Playing {
-public:
-    explicit Playing(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Playing() { flag_ = false; }
-    Playing(const Playing&) = delete;
-    Playing& operator=(const Playing&) = delete;
-
-private:
-    bool& flag_;
-};
 
 } // namespace
 
@@ -111,7 +100,7 @@ bool KeyMacro::PlayOnce(const KeyMacroEvents& events)
     Report(Text::PlaybackStarted);
     bool complete = false;
     {
-        const Playing playing{playing_};
+        const ScopedValue playing{playing_, true};
         complete = std::ranges::all_of(events, [this](const auto& event) { return PlayEvent(event); });
     }
     if (complete)
