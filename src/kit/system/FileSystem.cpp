@@ -36,6 +36,16 @@ std::vector<std::string> ListEntries(const std::string& directory, bool director
     return names;
 }
 
+FileStatus ToStatus(const struct stat& status)
+{
+    return FileStatus{.size = status.st_size,
+                      .modifiedSeconds = status.st_mtim.tv_sec,
+                      .modifiedNanoseconds = status.st_mtim.tv_nsec,
+                      .permissions = status.st_mode & ALLPERMS,
+                      .isDirectory = S_ISDIR(status.st_mode),
+                      .isRegular = S_ISREG(status.st_mode)};
+}
+
 } // namespace
 
 std::optional<FileStatus> StatusOf(const std::string& path)
@@ -43,12 +53,15 @@ std::optional<FileStatus> StatusOf(const std::string& path)
     struct stat status;
     if (stat(path.c_str(), &status) != 0)
         return std::nullopt;
-    return FileStatus{.size = status.st_size,
-                      .modifiedSeconds = status.st_mtim.tv_sec,
-                      .modifiedNanoseconds = status.st_mtim.tv_nsec,
-                      .permissions = status.st_mode & ALLPERMS,
-                      .isDirectory = S_ISDIR(status.st_mode),
-                      .isRegular = S_ISREG(status.st_mode)};
+    return ToStatus(status);
+}
+
+std::optional<FileStatus> StatusOfOpenFile(int descriptor)
+{
+    struct stat status;
+    if (fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    return ToStatus(status);
 }
 
 bool FileExists(const std::string& path)

@@ -17,10 +17,18 @@ struct FileStatus {
     bool isRegular = false;
 
     bool operator==(const FileStatus&) const = default;
+    /// What shows that a program has written the file between the two.
+    bool HasSameContentStamp(const FileStatus& other) const
+    {
+        return size == other.size && modifiedSeconds == other.modifiedSeconds &&
+               modifiedNanoseconds == other.modifiedNanoseconds;
+    }
 };
 
 /// Follows symbolic links.
 std::optional<FileStatus> StatusOf(const std::string& path);
+/// Of a file that is open.
+std::optional<FileStatus> StatusOfOpenFile(int descriptor);
 
 /// Anything of that name, a directory too.
 bool FileExists(const std::string& path);

@@ -1,7 +1,6 @@
 #include "kit/system/InputFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 namespace jarv {
 
@@ -17,10 +16,8 @@ InputFile::InputFile(const std::string& path)
 
 bool InputFile::ChangedSinceOpened() const
 {
-    struct stat now;
-    return fstat(descriptor_.Number(), &now) != 0 || now.st_size != status_.size ||
-           now.st_mtim.tv_sec != status_.modifiedSeconds ||
-           now.st_mtim.tv_nsec != status_.modifiedNanoseconds;
+    const std::optional<FileStatus> now = StatusOfOpenFile(descriptor_.Number());
+    return !now || !now->HasSameContentStamp(status_);
 }
 
 } // namespace jarv

@@ -39,13 +39,6 @@ std::vector<std::string> CopyOf(const LineList& lines)
     return copy;
 }
 
-/// What shows that another program has written a file.
-bool SameContentStamp(const FileStatus& a, const FileStatus& b)
-{
-    return a.size == b.size && a.modifiedSeconds == b.modifiedSeconds &&
-           a.modifiedNanoseconds == b.modifiedNanoseconds;
-}
-
 bool SameFile(const std::string& a, const std::string& b)
 {
     return SamePath(RealPath(a).value_or(a), RealPath(b).value_or(b));
@@ -158,7 +151,7 @@ std::optional<TouchResult> DocumentFile::Touch()
     const std::optional<FileStatus> after = StatusOf(name_);
     if (before && after) {
         for (FileStatus* known : {&status_, &toldStatus_}) {
-            if (SameContentStamp(*before, *known))
+            if (before->HasSameContentStamp(*known))
                 *known = *after;
         }
     }
@@ -194,7 +187,7 @@ std::int64_t DocumentFile::LastBackupTime()
 bool DocumentFile::ChangedOnDisk()
 {
     const auto status = hasName_ ? StatusOf(name_) : std::nullopt;
-    if (!status || SameContentStamp(*status, toldStatus_))
+    if (!status || status->HasSameContentStamp(toldStatus_))
         return false;
     toldStatus_ = *status;
     return true;
@@ -203,7 +196,7 @@ bool DocumentFile::ChangedOnDisk()
 bool DocumentFile::HasOutsideChange() const
 {
     const auto status = hasName_ ? StatusOf(name_) : std::nullopt;
-    return status && status->isRegular && !SameContentStamp(*status, status_);
+    return status && status->isRegular && !status->HasSameContentStamp(status_);
 }
 
 bool DocumentFile::MayWriteOverFile() const
