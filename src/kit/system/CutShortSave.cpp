@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t BlockSize = 1024 * 1024;
-
 /// The drafts of one save.
 class DraftGroup {
 public:
@@ -100,13 +98,13 @@ Holds Compare(const fs::path& target, const fs::path& fresh, const fs::path& for
         more = false;
         std::array<std::size_t, 3> counts{};
         for (std::size_t file = 0; file < files.size(); ++file) {
-            blocks[file].resize(BlockSize);
+            blocks[file].resize(SaveBlockSize);
             const std::optional<std::size_t> count = files[file].Read(blocks[file]);
             if (!count)
                 return Holds::Other;
             counts[file] = *count;
             sizes[file] += static_cast<std::int64_t>(*count);
-            more = more || *count == BlockSize;
+            more = more || *count == SaveBlockSize;
         }
         for (std::size_t byte = 0; byte < counts[0]; ++byte) {
             const bool likeNew = byte < counts[1] && blocks[1][byte] == blocks[0][byte];

@@ -20,7 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Prefix = ".jarv-";
-constexpr std::size_t BlockSize = 1024 * 1024;
 
 std::string Suffix(DraftKind kind)
 {
@@ -132,7 +131,7 @@ bool CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
 {
     const Descriptor source = Descriptor::Open(sourcePath, O_RDONLY);
     Descriptor target = Descriptor::Open(targetPath, O_WRONLY);
-    std::vector<char> block(BlockSize);
+    std::vector<char> block(SaveBlockSize);
     off_t size = 0;
     while (const std::optional<std::size_t> count = source.Read(block)) {
         if (*count == 0)

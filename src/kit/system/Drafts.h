@@ -2,6 +2,7 @@
 
 #include "kit/system/Descriptor.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 struct stat;
 
 namespace jarv {
+
+/// How much a save and the look at what a save left behind read or write at once.
+constexpr std::size_t SaveBlockSize = 1024 * 1024;
 
 /// What a draft holds on the way of a save: the file's new content, its old one while it is being secured,
 /// and its old one secured whole. A secured draft means that the file itself may have been written since.

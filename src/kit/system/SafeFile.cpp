@@ -18,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t BlockSize = 1024 * 1024;
-
 /// The complete path at the end of a chain of symbolic links, where there need not be a file yet.
 std::optional<fs::path> FollowLinks(const std::string& name)
 {
@@ -169,11 +167,11 @@ bool SafeFile::Ok() const
 
 void SafeFile::Write(std::string_view bytes)
 {
-    if (impl_->buffer.size() + bytes.size() > BlockSize) {
+    if (impl_->buffer.size() + bytes.size() > SaveBlockSize) {
         impl_->Put(impl_->buffer);
         impl_->buffer.clear();
     }
-    if (bytes.size() > BlockSize)
+    if (bytes.size() > SaveBlockSize)
         impl_->Put(bytes);
     else
         impl_->buffer += bytes;
