@@ -172,6 +172,24 @@ TEST_F(ScriptLanguageTest, TextLibrary)
     });
 }
 
+TEST_F(ScriptLanguageTest, FormatsTakeEveryValueAsAText)
+{
+    const auto formatted = [](const std::string& format, const std::string& values) {
+        return "string s; sprintf(s, \"" + format + "\"" + values + "); p(s);";
+    };
+    Check({
+        {formatted(R"([\%10s])", R"(, "ab")"), R"([\        ab])"},
+        {formatted(R"([\%-5s])", R"(, "ab")"), R"([\ab   ])"},
+        {formatted(R"([\%.1s])", R"(, "ab")"), R"([\a])"},
+        {formatted(R"(\%5d|\%-3c|\%05s|\%3s)", R"(, 7, "x", "ab")"), R"(\    7|\x  |\   ab|\   )"},
+        {formatted(R"(\%%d|%%|\\%d)", ", 5, 6"), R"(\%s|5|\\6)"},
+        {formatted(R"(\%ld \%*s \%)", ", 5, 6"), R"(\5 \%*s \%)"},
+        {formatted("50%", ", 5"), "50%"},
+        {R"(string s; string f = "%d"; char b = '\'; strcat(f, b); sprintf(s, f, 5); p(s);)", R"(5\)"},
+        {R"(string s; sprintf(s, "\%99999999999999999999s", 1); p(strlen(s));)", "1024"},
+    });
+}
+
 TEST_F(ScriptLanguageTest, FileLibrary)
 {
     sandbox.Write("sub/a.txt", "");

@@ -67,6 +67,7 @@ TEST_F(ScriptRunTest, BuiltInsAndCommandsWorkOnTheDocument)
         std::string text;
     } cases[] = {
         {R"(put_char('<'); put_number(0 - 5); put_string("%d %s%5d%s>", 1, "x", 2);)", "<-51 x2d>one\ntwo\n"},
+        {R"(put_string("[\%6s]\%-3d|\%.1s", "ab", 5, "xy");)", "[\\    ab]\\5  |\\xone\ntwo\n"},
         {R"(set_line_pos(1); insert_line("new"); put_char('!');)", "one\nnew!\ntwo\n"},
         {R"(string s; GET_LINE(s, 1); put_string(s); get_line(s); put_string("[%s]", s);)",
          "two[twoone]one\ntwo\n"},

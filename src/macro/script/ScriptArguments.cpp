@@ -1,5 +1,7 @@
 #include "macro/script/ScriptArguments.h"
 
+#include "macro/script/ScriptFormat.h"
+
 #include <algorithm>
 
 namespace jarv {
@@ -17,19 +19,10 @@ ScriptArguments::ScriptArguments(const ScriptNode& call)
 
 std::string ScriptArguments::Format(std::string_view format, int firstValue) const
 {
-    const int endOfValues = std::min(Count(), firstValue + MaxValues);
-    int nextValue = firstValue;
-    std::string result;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 == format.size()) {
-            result += format[i];
-            continue;
-        }
-        ++i;
-        if (nextValue < endOfValues)
-            result += (*this)[nextValue++].ValueText();
-    }
-    return result.substr(0, MaxScriptText);
+    std::vector<std::string> values;
+    for (int i = firstValue; i < std::min(Count(), firstValue + MaxValues); ++i)
+        values.push_back((*this)[i].ValueText());
+    return FormatScriptTexts(format, values);
 }
 
 } // namespace jarv

@@ -20,8 +20,7 @@ public:
 
     ScriptNode& operator[](int index) const { return *nodes_[static_cast<std::size_t>(index)]; }
 
-    /// The format with each '%' and the character after it replaced by the text of the next argument,
-    /// starting with the given one. Six values at most; one that is missing is empty.
+    /// The format filled in with the texts of the arguments from the given one on, six at most.
     std::string Format(std::string_view format, int firstValue) const;
 
 private:
