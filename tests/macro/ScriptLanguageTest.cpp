@@ -287,6 +287,8 @@ TEST_F(ScriptLanguageTest, Limits)
 
     const Case tooLarge[] = {
         {variables + "v600;", "Too many variables!\n"},
+        // The new name's node is the 2501st.
+        {variables + Repeated("1;\n", 650) + "v600;", "Macro is too big!\n"},
         {"int main() {}\n" + Repeated("1;\n", 1249), "Macro is too big!\n"},
         {"int main() " + Repeated("{\n", 20000), "Reason: 'parser stack overflow' \n"},
         {"int main()\n" + Repeated(" ", 20000), "fatal error - scanner input buffer overflow\n"},

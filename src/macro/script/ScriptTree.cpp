@@ -73,11 +73,10 @@ ScriptNode* ScriptTree::MakeVariable(std::string_view name)
 {
     if (const auto known = variables_.find(name); known != variables_.end())
         return known->second;
-    if (++variableCount_ > MaxVariables)
-        throw ScriptLimit{"Too many variables!"};
-
     ScriptNode* node = MakeNode(NodeKind::Variable);
     node->name = name.substr(0, MaxName);
+    if (++variableCount_ > MaxVariables)
+        throw ScriptLimit{"Too many variables!"};
     return variables_[name] = node;
 }
 
