@@ -270,5 +270,35 @@ TEST_F(ScriptRunTest, TheDialogFindsItsScript)
     EXPECT_THAT(Output(), IsEmpty());
 }
 
+TEST_F(ScriptRunTest, TheCommandLineTakesItsOwnLimitsBeforeAndAfterFind)
+{
+    Open("a.txt", "");
+    const std::string endless(300, 'x');
+    const std::string longName = std::string(250, 'n') + ".jm";
+    for (const std::string& name : {std::string("s.jm"), longName}) {
+        const std::string path = WriteScript(name, "");
+        const std::string afterFind = path.size() < 80 ? (path + endless).substr(0, 80) : path;
+        user.ExpectDialog(DialogTitle, [&](DialogDriver& dialog) {
+            dialog.Fill(ScriptControl::CommandLine, "");
+            user.Type(endless);
+            EXPECT_EQ(dialog.TextOf(ScriptControl::CommandLine), endless.substr(0, 255));
+
+            user.ExpectFileDialog("Load Macro", {path});
+            dialog.Click(ScriptControl::Find);
+            user.Press("End");
+            user.Type(endless);
+            EXPECT_EQ(dialog.TextOf(ScriptControl::CommandLine), afterFind);
+            dialog.Click(DialogButton::Cancel);
+        });
+        Execute();
+    }
+    // A path longer than anything that can be typed is shown whole the next time too.
+    user.ExpectDialog(DialogTitle, [&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.TextOf(ScriptControl::CommandLine), sandbox.ProgramPath("jScript/" + longName));
+        dialog.Click(DialogButton::Cancel);
+    });
+    Execute();
+}
+
 } // namespace
 } // namespace jarv

@@ -7,7 +7,15 @@
 #include "text/services/Options.h"
 #include "text/services/StatusReporter.h"
 
+#include <algorithm>
+
 namespace jarv {
+namespace {
+
+constexpr int LongestCommandLine = 255;
+constexpr int LongestAfterFind = 80;
+
+} // namespace
 
 ScriptDialog::ScriptDialog(KitWindow& parent, std::string& commandLine)
     : DialogBase(parent, ScriptLayout(), HelpNumber::ExecuteScript),
@@ -15,6 +23,7 @@ ScriptDialog::ScriptDialog(KitWindow& parent, std::string& commandLine)
       field_(*this, ScriptControl::CommandLine, "JarvMac.his"),
       run_(*this, ScriptControl::Run)
 {
+    LimitText(LongestCommandLine);
     field_.OnEditChange([this] { UpdateRunButton(); });
     field_.OnSelect([this] { run_.SetEnabled(true); });
     run_.OnClick([this] { OnRun(); });
@@ -45,7 +54,14 @@ void ScriptDialog::OnFind()
     if (!path)
         return;
     commandLine_ = path->find(' ') == std::string::npos ? *path : '"' + *path + '"';
+    LimitText(LongestAfterFind);
     ShowCommandLine();
+}
+
+void ScriptDialog::LimitText(int characters)
+{
+    // A chosen path is never cut; only what is typed is.
+    field_.LimitText(std::max(characters, static_cast<int>(commandLine_.size())));
 }
 
 void ScriptDialog::ShowCommandLine()

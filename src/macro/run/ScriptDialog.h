@@ -16,6 +16,7 @@ public:
 private:
     void OnRun();
     void OnFind();
+    void LimitText(int characters);
     void ShowCommandLine();
     void UpdateRunButton();
 
