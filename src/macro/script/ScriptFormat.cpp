@@ -1,6 +1,7 @@
 #include "macro/script/ScriptFormat.h"
 
 #include "macro/script/ScriptNode.h"
+#include "text/services/Ascii.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,16 +27,11 @@ bool IsFlag(char character)
     return std::string_view("-+ #0").find(character) != std::string_view::npos;
 }
 
-bool IsLetter(char character)
-{
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
-}
-
 /// The digits at the start of the text, taken off it. Past the longest text there is nothing to tell apart.
 std::optional<std::size_t> TakeNumber(std::string_view& text)
 {
     std::optional<std::size_t> number;
-    while (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+    while (!text.empty() && IsDigit(text.front())) {
         number =
             std::min(number.value_or(0) * 10 + static_cast<std::size_t>(text.front() - '0'), MaxScriptText);
         text.remove_prefix(1);
