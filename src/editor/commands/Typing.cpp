@@ -33,8 +33,9 @@ void Enter(EditorPane& pane)
 
 void EnterOpen(Document& document)
 {
+    const LineNumber line = document.CurrentLineNumber();
     NewIndentedLine(document);
-    document.LineUp();
+    document.GotoLine(line);
     document.CurrentLine().CursorToEnd();
 }
 
@@ -88,8 +89,8 @@ void AutoIndent(Document& document)
     const std::string indentation{above->Indentation()};
     const Column column = above->IndexToColumn(CharIndex{static_cast<int>(indentation.size())});
 
-    // An empty line stays empty: the cursor waits in virtual space.
-    CursorLine line = document.CurrentLineForEdit();
+    // An empty line stays empty, and the virtual line virtual: the cursor waits in virtual space.
+    CursorLine line = document.CurrentLine();
     if (TheOptions->InsertMode && line.Length() > 0 && line.Line().Indentation() != indentation) {
         line.CursorToStart();
         line.ReplaceChars(static_cast<int>(line.Line().Indentation().size()), indentation);

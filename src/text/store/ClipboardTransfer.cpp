@@ -83,6 +83,8 @@ MarkBounds PasteStream(Document& document, const Pieces& pieces)
 
     document.CurrentLine().TypeText(pieces.lines.front());
     document.NewLine();
+    // In overwrite mode that only steps down, and not from an empty last line.
+    document.PlaceCursor(start.line + 1, CharIndex{0});
     document.InsertLines({pieces.lines.begin() + 1, pieces.lines.end()});
     document.PlaceCursor(start.line + static_cast<int>(pieces.lines.size()), CharIndex{0});
     document.CurrentLine().TypeText(pieces.rest);

@@ -196,9 +196,13 @@ bool Document::JoinLine()
 void Document::NewLine(bool forced)
 {
     CurrentLineForEdit();
-    if (TheOptions->InsertMode || forced)
+    if (TheOptions->InsertMode || forced) {
         Edit({SplitLineAction{}});
-    PlaceCursor(CurrentLineNumber() + 1, CharIndex{0});
+        PlaceCursor(CurrentLineNumber() + 1, CharIndex{0});
+    } else {
+        LineDown();
+        CurrentLine().CursorToStart();
+    }
 }
 
 const TextMark& Document::Mark() const

@@ -104,7 +104,8 @@ public:
     void DeleteLines(int count);
     /// Appends the next line to the current one; false when there is none.
     bool JoinLine();
-    /// Breaks the line, in overwrite mode only when forced, and goes to the start of the next.
+    /// Breaks the line and goes to the start of the next. In overwrite mode, unless forced, it only goes
+    /// there, as `LineDown` does: not from an empty last line.
     void NewLine(bool forced = false);
 
     // The mark.

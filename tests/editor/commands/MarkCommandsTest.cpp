@@ -87,6 +87,7 @@ TEST_F(MarkCommandsTest, PastingKeepsTheShape)
         {"abcde|fgh", {Offered("1\n2\n3"), Keys("Ctrl+V")}, "abcde1\n2\n3|fgh"},
         {"ab|c", {Offered("12"), ClipboardPaste}, "ab12|c"},
         {"a|bc\nde", {InsertModeReset, Offered("1\n2\n3"), ClipboardPaste}, "a1c\n2\n3|e"},
+        {"a\n|", {InsertModeReset, Offered("\n2\n3"), ClipboardPaste}, "a\n\n2\n3|"},
         {"a\n|", {Offered("1\n\n\n2"), ClipboardPaste}, "a\n1\n\n\n2|"},
         {"a\n|", {Below, Offered("1\n\n2"), ClipboardPaste}, "a\n\n1\n\n|2"},
         {"⟦a\n⟧b\nc|d", {MarkCopy, ClipboardPaste}, "a\nb\na\nb\nc|d"},

@@ -85,15 +85,15 @@ TEST_F(DocumentTest, TheCursorReachesTheVirtualLineExceptFromAnEmptyLastLine)
     EXPECT_EQ(Draw(document), "abc\n|");
 }
 
-TEST_F(DocumentTest, NewLineLeavesAnEmptyLastLineInEitherMode)
+TEST_F(DocumentTest, NewLineInOverwriteModeGoesNoFurtherThanAMoveDown)
 {
-    for (const bool insert : {true, false}) {
+    for (const auto& [insert, after] : {std::pair{true, "a\n\nb|"}, {false, "a\nb|"}}) {
         options.InsertMode = insert;
         Given("a|");
         document.NewLine();
         document.NewLine();
         document.CurrentLine().TypeChar('b');
-        EXPECT_EQ(Draw(document), "a\n\nb|");
+        EXPECT_EQ(Draw(document), after);
     }
 }
 
