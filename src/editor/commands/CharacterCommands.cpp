@@ -21,7 +21,7 @@ bool CharQuote(CommandContext& context)
 
 void CharDelete(Document& document)
 {
-    document.CurrentLine().DeleteChars();
+    document.CurrentLineForEdit().DeleteChars();
 }
 
 void CopyCharFrom(Document& document, LineNumber number)

@@ -17,22 +17,23 @@ namespace {
 
 void LineDelete(Document& document)
 {
+    document.CurrentLineForEdit();
     document.DeleteLines(1);
 }
 
 void LineDeleteEnd(Document& document)
 {
-    document.CurrentLine().DeleteToEnd();
+    document.CurrentLineForEdit().DeleteToEnd();
 }
 
 void LineDeleteStart(Document& document)
 {
-    document.CurrentLine().DeleteToStart();
+    document.CurrentLineForEdit().DeleteToStart();
 }
 
 void LineDeleteEndEx(Document& document)
 {
-    if (document.CurrentLine().IsEndOfLine())
+    if (document.CurrentLineForEdit().IsEndOfLine())
         document.JoinLine();
     else
         LineDeleteEnd(document);
@@ -40,6 +41,7 @@ void LineDeleteEndEx(Document& document)
 
 void LineCopy(EditorPane& pane)
 {
+    pane.GetDocument().CurrentLineForEdit();
     CopyLineToClipboard(pane.GetDocument(), pane.Frame().GetClipboard());
 }
 
@@ -57,14 +59,14 @@ void CopyPart(EditorPane& pane, std::string_view text)
 
 void LineCutEnd(EditorPane& pane)
 {
-    CursorLine line = pane.GetDocument().CurrentLine();
+    CursorLine line = pane.GetDocument().CurrentLineForEdit();
     CopyPart(pane, line.Line().From(line.CursorIndex()));
     line.DeleteToEnd();
 }
 
 void LineCutEndEx(EditorPane& pane)
 {
-    if (pane.GetDocument().CurrentLine().IsEndOfLine())
+    if (pane.GetDocument().CurrentLineForEdit().IsEndOfLine())
         pane.GetDocument().JoinLine();
     else
         LineCutEnd(pane);
@@ -72,14 +74,14 @@ void LineCutEndEx(EditorPane& pane)
 
 void LineCutStart(EditorPane& pane)
 {
-    CursorLine line = pane.GetDocument().CurrentLine();
+    CursorLine line = pane.GetDocument().CurrentLineForEdit();
     CopyPart(pane, line.Line().Before(line.CursorIndex()));
     line.DeleteToStart();
 }
 
 void LineTextReverse(Document& document)
 {
-    CursorLine line = document.CurrentLine();
+    CursorLine line = document.CurrentLineForEdit();
     const std::string_view text = line.Text();
     line.Rewrite({CharIndex{0}, line.Line().End()}, std::string{text.rbegin(), text.rend()});
 }
@@ -87,14 +89,14 @@ void LineTextReverse(Document& document)
 template <CaseChange change>
 void LineCase(Document& document)
 {
-    CursorLine line = document.CurrentLine();
+    CursorLine line = document.CurrentLineForEdit();
     line.Rewrite({CharIndex{0}, line.Line().End()}, WithCase(line.Text(), change));
 }
 
 void LineWrap(Document& document)
 {
     const Position cursor = document.CursorPosition();
-    document.CurrentLine().CursorToEnd();
+    document.CurrentLineForEdit().CursorToEnd();
     WrapAtMargin(document, ' ');
     document.PlaceCursor(cursor);
 }

@@ -79,12 +79,12 @@ constexpr auto MoveLineDownAndFirst = StepAndPlace<&Document::LineDown, &CursorL
 
 bool MoveLineLeftEx(Document& document)
 {
-    return document.CurrentLine().CursorLeft() || MoveLineUpAndLast(document);
+    return document.CurrentLineForEdit().CursorLeft() || MoveLineUpAndLast(document);
 }
 
 void MoveLineRightEx(Document& document)
 {
-    if (document.CurrentLine().IsWithinLine()) {
+    if (document.CurrentLineForEdit().IsWithinLine()) {
         document.CurrentLine().CursorRight();
     } else {
         document.LineDown();

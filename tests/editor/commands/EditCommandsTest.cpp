@@ -107,6 +107,30 @@ TEST_F(EditCommandsTest, Lines)
     RunEditCases(*this, cases);
 }
 
+TEST_F(EditCommandsTest, WhatWorksOnTheCurrentLineMakesTheVirtualLineReal)
+{
+    const std::vector<EditCase> cases = {
+        {"ab\n¶|", {MoveLineLeftEx}, "ab|\n"},
+        {"ab|", {MoveLineRightEx, MoveLineRightEx}, "ab\n|"},
+        {"ab\n¶|", {CharDelete}, "ab\n|"},
+        {"ab\n¶|", {LineCopy}, "ab\n|", {}, "\n"},
+        {"ab\n¶|", {LineCut}, "ab\n¶|", {}, "\n"},
+        {"ab\n¶|", {LineDeleteEnd}, "ab\n|"},
+        {"ab\n¶|", {LineDeleteEndEx}, "ab\n|"},
+        {"ab\n¶~|", {LineDeleteStart}, "ab\n|"},
+        {"ab\n¶|", {LineCutEnd}, "ab\n|"},
+        {"ab\n¶|", {LineCutEndEx}, "ab\n|"},
+        {"ab\n¶~|", {LineCutStart}, "ab\n|"},
+        {"ab\n¶|", {LineTextReverse}, "ab\n|"},
+        {"ab\n¶|", {LineCaseLower}, "ab\n|"},
+        {"ab\n¶|", {LineCaseUpper}, "ab\n|"},
+        {"ab\n¶|", {LineCaseTranspose}, "ab\n|"},
+        {"ab\n¶|", {LineWrap}, "ab\n|"},
+        {"ab\n¶~|", {Backspace, MoveLineLeft, IsEndOfLine, LineWrapMarkedArea}, "ab\n¶|"},
+    };
+    RunEditCases(*this, cases);
+}
+
 TEST_F(EditCommandsTest, Wrapping)
 {
     const Step narrow = Option(&OptionValues::WrapColumn, 10);

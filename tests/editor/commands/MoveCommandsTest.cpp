@@ -29,14 +29,6 @@ TEST_F(MoveCommands, WithinAndBetweenLines)
                         });
 }
 
-TEST_F(MoveCommands, NoMoveAddsALine)
-{
-    RunEditCases(*this, {
-                            {"ab|", {MoveLineRightEx, MoveLineRightEx}, "ab\n¶|"},
-                            {"ab\n¶|", {MoveLineLeftEx}, "ab|"},
-                        });
-}
-
 TEST_F(MoveCommands, ByWords)
 {
     RunEditCases(*this,
