@@ -19,10 +19,22 @@ Column ColumnOf(const Document& document, CharPlace place)
     return document.LineAt(place.line).IndexToColumn(place.index);
 }
 
-bool IsClosedAlready(const Document& document, CharPlace open)
+/// The statement's, which is where the line's own text starts.
+Column IndentationOf(const Document& document, LineNumber line)
+{
+    const TextLine text = document.LineAt(line);
+    return text.IndexToColumn(CharIndex{static_cast<int>(text.Indentation().size())});
+}
+
+/// Whether the '}' that matches stands on the brace's own line, under the brace, or where this layout puts
+/// the closing brace. A match further left is an outer block's, and this one is still open.
+bool IsClosedAlready(const Document& document, CharPlace open, Column closing)
 {
     const std::optional<CharPlace> close = ScanBraceForward(document, {open.line, open.index + 1}, '{', '}');
-    return close && (close->line == open.line || ColumnOf(document, *close) == ColumnOf(document, open));
+    if (!close)
+        return false;
+    const Column column = ColumnOf(document, *close);
+    return close->line == open.line || column == ColumnOf(document, open) || column == closing;
 }
 
 /// Types the closing brace at the cursor, and opens a line for the body above it.
@@ -37,24 +49,26 @@ void CloseBlock(Document& document)
 void IndentLoneBrace(CommandContext& context, Document& document, CharPlace brace)
 {
     CursorLine line = document.CurrentLine();
-    const bool endsLine = !line.IsWithinLine();
+    const bool leftOpen =
+        !line.IsWithinLine() && !IsClosedAlready(document, brace, ColumnOf(document, brace));
     line.SetCursor(brace.index);
     line.DeleteChars();
     AutoIndent(document);
     context.RunHandler(CommandId::Tab);
     line.TypeChar('{');
     NewIndentedLine(document);
-    if (endsLine)
+    if (leftOpen)
         CloseBlock(document);
 }
 
 /// The body and the closing brace stand one tab stop in from the statement.
-void IndentBodyAndBrace(CommandContext& context, Document& document)
+void IndentBodyAndBrace(CommandContext& context, Document& document, CharPlace brace)
 {
-    const bool endsLine = !document.CurrentLine().IsWithinLine();
+    const Column body = NextTabStop(IndentationOf(document, brace.line));
+    const bool leftOpen = !document.CurrentLine().IsWithinLine() && !IsClosedAlready(document, brace, body);
     NewIndentedLine(document);
     context.RunHandler(CommandId::Tab);
-    if (endsLine) {
+    if (leftOpen) {
         CloseBlock(document);
         context.RunHandler(CommandId::Tab);
     }
@@ -63,7 +77,7 @@ void IndentBodyAndBrace(CommandContext& context, Document& document)
 /// The closing brace stands under the statement.
 void IndentBody(CommandContext& context, Document& document, CharPlace brace)
 {
-    const bool closed = IsClosedAlready(document, brace);
+    const bool closed = IsClosedAlready(document, brace, IndentationOf(document, brace.line));
     NewIndentedLine(document);
     if (!closed)
         CloseBlock(document);
@@ -88,7 +102,7 @@ bool SmartBrace(CommandContext& context, Document& document)
     else if (brace.index == static_cast<int>(line.Indentation().size()))
         IndentLoneBrace(context, document, brace);
     else
-        IndentBodyAndBrace(context, document);
+        IndentBodyAndBrace(context, document, brace);
     return true;
 }
 

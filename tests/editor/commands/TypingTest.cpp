@@ -89,16 +89,25 @@ TEST_F(Typing, SmartBraces)
 {
     const Step indented = Option(&OptionValues::SmartBraceMode, 1);
     const Step enter = Typed("\nx");
+    const Step tabs = Option(&OptionValues::UseTabs, true);
     RunEditCases(*this, {
                             {"   if (a) {|\nb", {enter}, "   if (a) {\n      x|\n   }\nb"},
                             {"{~~|", {enter}, "{\n   x|\n}"},
                             {"{|\n}", {enter}, "{\n   x|\n}"},
                             {"{|\n   }", {enter}, "{\n   x|\n}\n   }"},
+                            {"if (a) {|\n}", {enter}, "if (a) {\n   x|\n}"},
+                            {"\ta {|\n   }", {enter}, "\ta {\n      x|\n   }"},
+                            {"\ta {|\n   }", {tabs, enter}, "\ta {\n\t\tx|\n   }"},
+                            {"{\n\ta {|\n}", {enter}, "{\n\ta {\n      x|\n   }\n}"},
+                            {"{\n\ta {|\n}", {tabs, enter}, "{\n\ta {\n\t\tx|\n\t}\n}"},
                             {"a {|b}", {enter}, "a {\n   x|b}"},
                             {"if (a) {|", {indented, enter}, "if (a) {\n   x|\n   }"},
+                            {"if (a) {|\n   }", {indented, enter}, "if (a) {\n   x|\n   }"},
+                            {"{\n   a {|\n   }", {indented, enter}, "{\n   a {\n      x|\n      }\n   }"},
                             {"if (a) {|b", {indented, enter}, "if (a) {\n   x|b"},
                             {"if (a)\n{|", {indented, enter}, "if (a)\n   {\n   x|\n   }"},
                             {"if (a)\n{~|", {indented, enter}, "if (a)\n   {\n   x|\n   }"},
+                            {"if (a)\n   {|\n   }", {indented, enter}, "if (a)\n   {\n   x|\n   }"},
                             {"if (a)\n{|b", {indented, enter}, "if (a)\n   {\n   x|b"},
                             {"{|", {Option(&OptionValues::SmartBrace, false), enter}, "{\nx|"},
                             {"|{", {Enter}, "\n|{"},
@@ -122,13 +131,16 @@ TEST_F(Typing, WordsWrapAtTheMargin)
 
 TEST_F(Typing, ABlankExpandsATemplate)
 {
-    ASSERT_TRUE(Frame().GetTemplateManager().Store(
-        {.name = "c",
-         .entries = {{"if", R"(if (\c)\n{\N\ta\n\b})"}, {"path", R"(c:\x\)"}, {"abcdefghij", "ten"}}}));
+    ASSERT_TRUE(Frame().GetTemplateManager().Store({.name = "c",
+                                                    .entries = {{"if", R"(if (\c)\n{\N\ta\n\b})"},
+                                                                {"while", R"(while (\c) {\n})"},
+                                                                {"path", R"(c:\x\)"},
+                                                                {"abcdefghij", "ten"}}}));
     const Step blank = Typed(" ");
     RunEditCases(*this,
                  {
                      {"   if|", {blank}, "   if (|)\n   {\n      a\n   }"},
+                     {"   while|", {blank, Keys("End Enter"), Typed("x")}, "   while () {\n      x|\n   }"},
                      {"f(path|);", {blank}, R"(f(c:\x\|);)"},
                      {"abcdefghij|", {blank}, "ten|"},
                      {"if|x", {blank}, "if |x"},
