@@ -37,9 +37,11 @@ void CharCopyFromLineAbove(Document& document)
         CopyCharFrom(document, document.CurrentLineNumber() - 1);
 }
 
+/// On the last line, the virtual line below gives a blank; on the virtual line there is nothing below.
 void CharCopyFromLineBelow(Document& document)
 {
-    CopyCharFrom(document, document.CurrentLineNumber() + 1);
+    if (document.CurrentLineNumber() < document.VirtualLine())
+        CopyCharFrom(document, document.CurrentLineNumber() + 1);
 }
 
 /// After the last character of the line comes a blank.

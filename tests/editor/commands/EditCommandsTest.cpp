@@ -28,6 +28,7 @@ TEST_F(EditCommandsTest, Characters)
         {"a|b", {CharCopyFromLineAbove}, "a|b"},
         {"a|b\nxy", {InsertModeReset, CharCopyFromLineBelow}, "ay|\nxy"},
         {"a|b", {CharCopyFromLineBelow}, "a |b"},
+        {"a\n¶|", {CharCopyFromLineBelow}, "a\n¶|"},
         {"a|bcd", {CharSwapNext}, "a|cbd"},
         {"a|bcd", {InsertModeToggle, CharSwapNext}, "a|cbd"},
         {"ab|cd", {InsertModeToggle, CharSwapPrevious}, "ac|bd"},
