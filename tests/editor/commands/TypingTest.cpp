@@ -69,6 +69,7 @@ TEST_F(Typing, EnterAndBackspace)
                             {"  a|b\ncdef", {Overwrite, Enter}, "  ab\ncd|ef"},
                             {"  a|b", {Overwrite, Enter}, "  ab\n¶~~|"},
                             {"|ab", {Overwrite, Enter, Enter, Enter, Typed("x")}, "ab\nx|"},
+                            {"|ab", {Overwrite, Enter, Enter}, "ab\n¶|"},
                             {"|ab\ncd", {Overwrite, Enter, Enter, Enter, Typed("x")}, "ab\ncd\nx|"},
                             {"ab\n|", {Overwrite, EnterOpen}, "ab\n|"},
                             {"a«b|»c", {Enter}, "a\n|c"},
