@@ -4,9 +4,11 @@
 #include "text/files/Paths.h"
 #include "text/services/Ascii.h"
 #include "text/services/Options.h"
+#include "tools/LineParts.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace jarv {
 namespace {
@@ -18,11 +20,6 @@ constexpr std::string_view FileNamePattern = "[^ \t\")(<'`]*[a-zA-Z0-9_\\:]*\\.[
 constexpr std::string_view LineWordPattern = "[ \t(]*[^a-z]LINE[^a-z][ \t(:!)]*[0-9]+";
 constexpr std::string_view LineNumberPattern = "[ \t(:]+[0-9:]+(([ \t):,]+[^0-9]+)|$)";
 
-bool IsOneOf(char c, std::string_view characters)
-{
-    return characters.find(c) != npos;
-}
-
 /// Whether the text occurs in the line at an offset that passes the test. The finder gives the offset of the
 /// text in a part of the line, or npos.
 template <typename Find, typename Test>
@@ -33,33 +30,6 @@ bool Occurs(std::string_view line, std::string_view text, Find find, Test passes
             return true;
     }
     return false;
-}
-
-/// Quotes around a word make it a name, such as that of a variable. gcc writes the curved ones of UTF-8.
-constexpr std::pair<std::string_view, std::string_view> Quotes[] = {
-    {"'", "'"}, {"`", "'"}, {"\"", "\""}, {"\xE2\x80\x98", "\xE2\x80\x99"}, {"\xE2\x80\x9C", "\xE2\x80\x9D"}};
-
-/// Whether the word stands on its own, not as part of a file name, an option or an identifier. It must be
-/// followed by something.
-bool StandsAsWord(std::string_view before, std::string_view after)
-{
-    if (after.empty())
-        return false;
-    const bool joinsBefore =
-        !before.empty() && (IsWordCharacter(before.back()) || IsOneOf(before.back(), "-./\\"));
-    const bool startsExtension = after[0] == '.' && after.size() > 1 && IsWordCharacter(after[1]);
-    const bool joinsAfter = IsWordCharacter(after[0]) || IsOneOf(after[0], "-/\\=") || startsExtension;
-    const bool isQuoted = std::ranges::any_of(Quotes, [&](const auto& quote) {
-        return before.ends_with(quote.first) && after.starts_with(quote.second);
-    });
-    return !joinsBefore && !joinsAfter && !isQuoted;
-}
-
-bool HasWord(std::string_view line, std::string_view word)
-{
-    return Occurs(line, word, FindTextNoCase, [&](std::size_t start) {
-        return StandsAsWord(line.substr(0, start), line.substr(start + word.size()));
-    });
 }
 
 /// Where a part of the text names the same file as the name, by the one rule for telling paths apart.
@@ -94,24 +64,50 @@ bool IsQuotedSource(std::string_view line)
 
 struct Location {
     std::string file;
-    int lineNumber;
+    int lineNumber; ///< 0 when the line gives none.
+    LinePart name;
 };
 
-/// The "file:line:" of gcc, make and grep, which starts the line or make's square brackets. When the file
-/// exists there is nothing to guess, whatever is in its name or in the rest of the line.
+/// The "file:line:" of gcc, make and grep, or gcc's "file: In function 'f':", which starts the line or make's
+/// square brackets. When the file exists there is nothing to guess, whatever is in its name or in the rest of
+/// the line.
 std::optional<Location> FindLocation(std::string_view line, const std::string& directory)
 {
+    std::size_t start = 0;
     if (const std::size_t bracket = line.find("*** ["); bracket != npos && line.starts_with("make"))
-        line.remove_prefix(line.find('[', bracket) + 1);
-    for (std::size_t colon = line.find(':'); colon != npos; colon = line.find(':', colon + 1)) {
-        const std::size_t end = line.find_first_not_of(Digits, colon + 1);
-        if (end == npos || end == colon + 1 || line[end] != ':')
+        start = line.find('[', bracket) + 1;
+    for (std::size_t colon = line.find(':', start); colon != npos; colon = line.find(':', colon + 1)) {
+        const std::string_view rest = line.substr(colon + 1);
+        const std::size_t digitsEnd = rest.find_first_not_of(Digits);
+        const bool hasNumber = digitsEnd != npos && digitsEnd > 0 && rest[digitsEnd] == ':';
+        if (!hasNumber && !rest.empty() && !IsBlank(rest[0]))
             continue;
-        const std::string_view name = line.substr(0, colon);
+        const std::string_view name = line.substr(start, colon - start);
         if (const auto status = StatusOf(JoinPath(directory, name)); status && status->isRegular)
-            return Location{std::string(name), LeadingNumber(line.substr(colon + 1))};
+            return Location{std::string(name), hasNumber ? LeadingNumber(rest) : 0, {start, colon}};
     }
     return std::nullopt;
+}
+
+/// Every place where the path stands in the line.
+void AddPath(std::string_view line, std::string_view path, std::vector<LinePart>& names)
+{
+    for (std::size_t from = 0, found; (found = FindPath(line.substr(from), path)) != npos; from += found + 1)
+        names.push_back({from + found, from + found + path.size()});
+}
+
+/// The names of files and folders in the line, of which a word may be no more than a part.
+std::vector<LinePart> NamesIn(std::string_view line, std::string_view compiledFile,
+                              const std::string& directory)
+{
+    std::vector<LinePart> names = QuotedParts(line);
+    if (const auto location = FindLocation(line, directory))
+        names.push_back(location->name);
+    const std::string_view folder =
+        std::string_view(directory).substr(0, directory.find_last_not_of('/') + 1);
+    for (const std::string_view path : {compiledFile, ShortName(compiledFile), folder})
+        AddPath(line, path, names);
+    return names;
 }
 
 int FirstNumber(std::string_view linePart)
@@ -125,20 +121,31 @@ int FirstNumber(std::string_view linePart)
 
 ErrorLineParser::ErrorLineParser(std::string directory) : directory_(std::move(directory)) {}
 
-Severity ErrorLineParser::Classify(std::string_view line)
+Severity ErrorLineParser::Classify(std::string_view compiledFile, std::string_view line)
 {
     if (!TheOptions->RegexErrors.empty() && matcher_.Match(line, TheOptions->RegexErrors))
         return Severity::Error;
     if (IsQuotedSource(line))
         return Severity::None;
-    if (HasWord(line, "error"))
+
+    const std::vector<LinePart> errors = StandingWords(line, "error");
+    const std::vector<LinePart> warnings = StandingWords(line, "warning");
+    if (errors.empty() && warnings.empty())
+        return Severity::None;
+    const std::vector<LinePart> names = NamesIn(line, compiledFile, directory_);
+    // A name that is the word alone, such as a file called "error", leaves it a word.
+    const auto outsideNames = [&](LinePart word) {
+        return std::ranges::none_of(names,
+                                    [&](LinePart name) { return name.Overlaps(word) && name != word; });
+    };
+    if (std::ranges::any_of(errors, outsideNames))
         return Severity::Error;
-    return HasWord(line, "warning") ? Severity::Warning : Severity::None;
+    return std::ranges::any_of(warnings, outsideNames) ? Severity::Warning : Severity::None;
 }
 
 ErrorLine ErrorLineParser::Parse(std::string_view compiledFile, std::string_view line)
 {
-    ErrorLine result{Classify(line)};
+    ErrorLine result{Classify(compiledFile, line)};
     if (result.severity == Severity::None)
         return result;
 
@@ -165,7 +172,7 @@ int ErrorLineParser::FindLineNumber(std::string_view line)
 {
     if (!TheOptions->RegexLines.empty() && matcher_.Match(line, TheOptions->RegexLines))
         return FirstNumber(matcher_.MatchText());
-    if (const auto location = FindLocation(line, directory_))
+    if (const auto location = FindLocation(line, directory_); location && location->lineNumber > 0)
         return location->lineNumber;
     if (matcher_.Match(line, LineWordPattern) || matcher_.Match(line, LineNumberPattern))
         return FirstNumber(matcher_.MatchText());

@@ -26,8 +26,9 @@ public:
     /// The directory is the one that the names in the lines start from.
     explicit ErrorLineParser(std::string directory = {});
 
-    /// Fast enough for any amount of output.
-    Severity Classify(std::string_view line);
+    /// Fast enough for any amount of output. A word in the name of a file or folder counts for nothing: in a
+    /// name in quotes, in the one that starts the line, in the compiled file's or the directory's.
+    Severity Classify(std::string_view compiledFile, std::string_view line);
     ErrorLine Parse(std::string_view compiledFile, std::string_view line);
     std::optional<std::string> FindFileName(std::string_view line);
     /// 0 when there is none.

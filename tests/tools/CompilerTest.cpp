@@ -48,6 +48,18 @@ TEST_F(CompilerTest, StepsThroughTheErrorsOfGccInTheFileAndItsHeader)
     EXPECT_THAT(ListFiles("my 2 dir"), ElementsAre("domain.h", "main.c"));
 }
 
+TEST_F(CompilerTest, AWarningInAFolderNamedForErrorsIsAWarning)
+{
+    Open("build error logs/w.c", "int f(void)\n{\n    int unused;\n    return 0;\n}\n");
+    RunToEnd(CompilerCompile);
+    EXPECT_EQ(StatusLine(), "Compilation completed with warnings.");
+    EXPECT_THAT(Output(), Contains(HasSubstr("w.c: In function")));
+
+    Run(CompilerOutputNext);
+    EXPECT_THAT(StatusLine(), HasSubstr("warning: unused variable"));
+    EXPECT_EQ(Place(), "w.c:3");
+}
+
 TEST_F(CompilerTest, AnErrorInAFileWhoseNameDiffersOnlyInCaseLeadsThere)
 {
     StartWith("Compiler", "Command0=|cat %s");

@@ -1,6 +1,7 @@
 #include "tools/ErrorLineParser.h"
 
 #include "support/TextTest.h"
+#include "text/files/Paths.h"
 
 namespace jarv::test {
 namespace {
@@ -53,6 +54,43 @@ TEST_F(ErrorLineParserTest, FindsSeverityLineAndFile)
     }
 }
 
+TEST_F(ErrorLineParserTest, AWordInTheNameOfAFileOrFolderIsNoWord)
+{
+    const std::string compiled = sandbox.Write("build error logs/w.c", "");
+    const std::string project = sandbox.Write("make dir/warning notes.mak", "");
+    for (const char* name : {"make dir/error notes.c", "make dir/error"})
+        sandbox.Write(name, "");
+    const std::string folder = sandbox.Path("build error logs");
+    const struct {
+        const std::string& subject;
+        std::string line;
+        Severity expected;
+    } cases[] = {
+        {compiled, compiled + ": In function 'f':", None},
+        {compiled, compiled + ":3:5: warning: unused variable 'x' [-Wunused-variable]", Warning},
+        {compiled, compiled + ":3:1: error: expected ';' before '}' token", Error},
+        {compiled, "In file included from " + compiled + ":1:", None},
+        {compiled, "cd '" + folder + "' && gcc -c w.c", None},
+        {compiled, "In file included from " + folder + "/w.h:2,", None},
+        {compiled, "w.c:3:1: error: expected ';'", Error},
+        {project, "gcc -Wall -c \"error notes.c\" -o notes.o", None},
+        {project, "gcc -Wall -c 'warning notes.c' -o notes.o", None},
+        {project, "error notes.c: In function 'f':", None},
+        {project, "error notes.c:3:5: warning: unused variable 'x'", Warning},
+        {project, "make: warning notes.mak: No such file or directory", None},
+        {project, "make: *** [warning notes.mak:2: notes.o] Error 1", Error},
+        {project, "x.c:1:2: warning: #warning \"error handling is not done\"", Warning},
+        {project, "error: 'error' undeclared", Error},
+        {project, "it's an error, isn't it", Error},
+        {project, "error: no input files", Error},
+        {project, "make: 'error notes.o' is up to date.", None},
+    };
+    for (const auto& [subject, line, expected] : cases) {
+        ErrorLineParser parser(PathParts(subject).dir);
+        EXPECT_EQ(parser.Classify(subject, line), expected) << line;
+    }
+}
+
 TEST_F(ErrorLineParserTest, TheUsersPatternsComeFirst)
 {
     options.RegexErrors = "^oops";
@@ -62,7 +100,7 @@ TEST_F(ErrorLineParserTest, TheUsersPatternsComeFirst)
     EXPECT_EQ(parser.Parse("a.c", "OOPS a.c(1): warning @33"), (ErrorLine{Error, 33}));
     EXPECT_EQ(parser.Parse("a.c", "a.c(1): warning 4"), (ErrorLine{Warning, 1}));
     options.RegexErrors = "(";
-    EXPECT_EQ(parser.Classify("( fine"), None);
+    EXPECT_EQ(parser.Classify("a.c", "( fine"), None);
 }
 
 } // namespace

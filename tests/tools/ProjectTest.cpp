@@ -43,9 +43,10 @@ TEST_F(ProjectTest, MakeLeadsToTheLinesOfGccAndOfMakeItself)
 
 TEST_F(ProjectTest, AGoodMakeSavesTheDocumentsAndLeavesThemInFront)
 {
-    for (const char* name : {"error_handler.c", "warning_log.c"})
+    for (const char* name : {"error_handler.c", "warning_log.c", "error notes.c", "warning notes.c"})
         sandbox.Write(name, "int f(void);\n");
-    OpenProject(HostileName, "all: error_handler.o warning_log.o\n\t@cat notes.txt\n");
+    OpenProject(HostileName, "all: error_handler.o warning_log.o notes\n\t@cat notes.txt\nnotes:\n"
+                             "\tgcc -Wall -c \"error notes.c\" 'warning notes.c'\n");
     Open("notes.txt", "");
     user.Type("typed\n");
 
@@ -56,7 +57,8 @@ TEST_F(ProjectTest, AGoodMakeSavesTheDocumentsAndLeavesThemInFront)
     EXPECT_EQ(StatusLine(), "Make completed successfully.");
     EXPECT_EQ(user.TakeBells(), 0);
     EXPECT_THAT(Listed(WindowKind::ProjectOutput),
-                ElementsAre(HasSubstr("error_handler.c"), HasSubstr("warning_log.c"), "typed", "", "", _));
+                ElementsAre(HasSubstr("error_handler.c"), HasSubstr("warning_log.c"), HasSubstr("notes.c"),
+                            "typed", "", "", _));
     EXPECT_EQ(Place(), "notes.txt:2");
     EXPECT_FALSE(FileExists("x"));
 }

@@ -139,7 +139,7 @@ void BatchRun::Judge(const BatchFiles& files, OutcomeHandler onOutcome)
 {
     if (SamePath(files.subject, failedSubject_))
         return onOutcome(Severity::Error);
-    scan_.emplace(files.ErrorPath());
+    scan_.emplace(files);
     scanTimer_.emplace(1, [this] {
         if (!IsModalDialogOpen())
             ContinueScan();

@@ -11,7 +11,13 @@ constexpr std::int64_t BytesAtATime = 256 * 1024;
 
 } // namespace
 
-SeverityScan::SeverityScan(const std::string& path) : reader_(path), bytesLeft_(reader_.Status().size) {}
+SeverityScan::SeverityScan(const BatchFiles& files)
+    : reader_(files.ErrorPath()),
+      parser_(files.directory),
+      subject_(files.subject),
+      bytesLeft_(reader_.Status().size)
+{
+}
 
 std::optional<Severity> SeverityScan::Continue()
 {
@@ -21,7 +27,7 @@ std::optional<Severity> SeverityScan::Continue()
         if (!line)
             break;
         bytesLeft_ -= std::max<std::int64_t>(std::ssize(*line), 1);
-        worst_ = std::max(worst_, parser_.Classify(*line));
+        worst_ = std::max(worst_, parser_.Classify(subject_, *line));
         if (bytesLeft_ < pauseAt)
             return std::nullopt;
     }

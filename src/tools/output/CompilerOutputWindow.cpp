@@ -25,10 +25,11 @@ void CompilerOutputWindow::PreviousError()
 
 void CompilerOutputWindow::StepToError(int from, int step)
 {
-    ErrorLineParser parser;
+    ErrorLineParser parser(Directory());
+    const std::string compiledFile = CompiledFile();
     const int count = List().Count();
     for (int index = from + step; index >= 0 && index < count; index += step) {
-        if (parser.Classify(List().ItemText(index)) != Severity::None) {
+        if (parser.Classify(compiledFile, List().ItemText(index)) != Severity::None) {
             List().Select(index);
             return OnSelect();
         }
@@ -36,7 +37,7 @@ void CompilerOutputWindow::StepToError(int from, int step)
 
     List().Select(step > 0 && count > 0 ? std::optional(count - 1) : std::nullopt);
     OutputWindow::OnSelect();
-    if (parser.Classify(SelectedLine()) == Severity::None)
+    if (parser.Classify(compiledFile, SelectedLine()) == Severity::None)
         Refuse(NoMoreErrorsText);
 }
 
@@ -72,7 +73,12 @@ bool CompilerOutputWindow::GotoLine()
 
 ErrorLine CompilerOutputWindow::ParseSelectedLine()
 {
-    return ErrorLineParser(Directory()).Parse(Attached()->GetDocument().File().Name(), SelectedLine());
+    return ErrorLineParser(Directory()).Parse(CompiledFile(), SelectedLine());
+}
+
+std::string CompilerOutputWindow::CompiledFile() const
+{
+    return Attached() ? Attached()->GetDocument().File().Name() : "";
 }
 
 bool CompilerOutputWindow::OpenOrRefuse(const std::string& name, int lineNumber)

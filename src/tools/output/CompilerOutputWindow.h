@@ -21,6 +21,7 @@ private:
 
     void StepToError(int from, int step);
     ErrorLine ParseSelectedLine();
+    std::string CompiledFile() const;
     bool OpenOrRefuse(const std::string& name, int lineNumber);
 };
 
