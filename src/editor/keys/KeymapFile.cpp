@@ -7,6 +7,7 @@
 #include "text/services/Options.h"
 #include "text/services/StatusReporter.h"
 
+#include <algorithm>
 #include <set>
 
 namespace jarv {
@@ -27,11 +28,17 @@ KeyStroke ReadStroke(ByteReader& records)
     return {Key{records.U16()}, Modifiers{records.U16()}};
 }
 
+constexpr std::size_t BindingSize = 6;
+
+/// Bindings beyond the limit are passed over, so the next table is read where it starts.
 KeymapTable ReadTable(ByteReader& records)
 {
     KeymapTable table{ReadStroke(records)};
-    for (int count = records.U16(); count > 0 && records.Ok(); --count)
+    const std::size_t count = records.U16();
+    for (std::size_t n = 0; n < std::min(count, KeyBindingMap::MaxBindings) && records.Ok(); ++n)
         table.bindings.push_back({ReadStroke(records), CommandId{records.U16()}});
+    if (count > KeyBindingMap::MaxBindings)
+        records.Bytes((count - KeyBindingMap::MaxBindings) * BindingSize);
     return table;
 }
 
@@ -43,8 +50,10 @@ std::optional<KeyBindingMap> ReadKeymap(ByteReader& records, double version)
         flags.keyPressRemovesMark = records.U16() != 0;
         flags.cutCopyRemovesMark = records.U16() != 0;
     }
+    // Tables beyond the limit are the file's last bytes, and are not read.
+    const std::size_t tableCount = std::min<std::size_t>(records.U16(), KeyBindingMap::MaxTables);
     std::vector<KeymapTable> tables;
-    for (int count = records.U16(); count > 0 && records.Ok(); --count)
+    for (std::size_t n = 0; n < tableCount && records.Ok(); ++n)
         tables.push_back(ReadTable(records));
 
     auto keymap = KeyBindingMap::FromTables(flags, std::move(tables));

@@ -16,7 +16,7 @@ std::string StrokeLine(KeyStroke stroke, std::string_view rest)
            ZeroPadded(static_cast<int>(stroke.modifiers), 3) + ' ' + std::string(rest) + LineEnd;
 }
 
-/// Takes the table's lines off the front.
+/// Takes the table's lines off the front. Bindings beyond the limit are passed over unread.
 std::optional<KeymapTable> TakeTable(std::span<const WordLine>& lines)
 {
     if (lines.empty())
@@ -27,7 +27,7 @@ std::optional<KeymapTable> TakeTable(std::span<const WordLine>& lines)
         return std::nullopt;
 
     KeymapTable table{*prefix};
-    for (const WordLine& line : lines.subspan(1, *count)) {
+    for (const WordLine& line : lines.subspan(1, std::min<std::size_t>(*count, KeyBindingMap::MaxBindings))) {
         const auto stroke = line.Stroke(0);
         if (!stroke)
             return std::nullopt;
@@ -64,7 +64,8 @@ std::optional<KeyBindingMap> ImportKeymapText(std::string_view text)
     const auto flag = [&](std::size_t index) { return lines[0].Number(index).value_or(1) != 0; };
 
     std::vector<KeymapTable> tables;
-    for (auto rest = std::span(lines).subspan(2); tables.size() < *tableCount;) {
+    const std::size_t readCount = std::min<std::size_t>(*tableCount, KeyBindingMap::MaxTables);
+    for (auto rest = std::span(lines).subspan(2); tables.size() < readCount;) {
         auto table = TakeTable(rest);
         if (!table)
             return std::nullopt;

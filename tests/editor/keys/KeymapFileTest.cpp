@@ -88,19 +88,81 @@ TEST_F(KeymapFileTest, ATruncatedFileIsRefusedWhereverItEnds)
     }
 }
 
-TEST_F(KeymapFileTest, AFileThatBreaksTheLimitsIsRefused)
+TEST_F(KeymapFileTest, AFileWithTablesThatRepeatOrLackThePlainKeysIsRefused)
 {
-    Words manyBindings{1, 1, 1, 1, 0, 0, 501};
-    manyBindings.resize(manyBindings.size() + 501 * 3, 1);
-    Words manyTables{1, 1, 1, 29};
-    for (unsigned key = 0; key < 29; ++key)
-        manyTables.insert(manyTables.end(), {key, 0, 0});
     const Words samePrefixTwice{1, 1, 1, 3, 0, 0, 0, 75, 2, 0, 75, 2, 0};
     const Words noPlainTable{1, 1, 1, 1, 75, 2, 0};
 
-    for (const Words& words : {manyBindings, manyTables, samePrefixTwice, noPlainTable}) {
+    for (const Words& words : {samePrefixTwice, noPlainTable}) {
         Write("01.01", words);
         ExpectCorrupt();
+    }
+}
+
+/// 29 tables, the last of which binds F2; or a plain table of 501 bindings followed by a Ctrl+K table.
+std::vector<KeymapTable> BeyondTheLimits(bool manyTables)
+{
+    std::vector<KeymapTable> tables{{NoPrefix, {{F2, CommandId::FileNew}}}};
+    if (manyTables) {
+        for (std::uint16_t key = 1; key <= KeyBindingMap::MaxTables; ++key)
+            tables.push_back({{Key{key}, Modifiers::Alt}, {{CtrlS, CommandId::Undo}}});
+    } else {
+        for (std::uint16_t key = 1; key <= KeyBindingMap::MaxBindings; ++key)
+            tables.front().bindings.push_back({{Key{key}, Modifiers::Alt}, CommandId::FileSave});
+        tables.push_back({CtrlK, {{CtrlS, CommandId::Undo}}});
+    }
+    return tables;
+}
+
+Words AsRecords(const std::vector<KeymapTable>& tables)
+{
+    Words words{1, 1, 1, static_cast<unsigned>(tables.size())};
+    const auto stroke = [&](KeyStroke key) {
+        words.insert(words.end(), {static_cast<unsigned>(key.key), static_cast<unsigned>(key.modifiers)});
+    };
+    for (const KeymapTable& table : tables) {
+        stroke(table.prefix);
+        words.push_back(static_cast<unsigned>(table.bindings.size()));
+        for (const KeyBinding& binding : table.bindings) {
+            stroke(binding.stroke);
+            words.push_back(static_cast<unsigned>(binding.command));
+        }
+    }
+    return words;
+}
+
+std::string AsText(const std::vector<KeymapTable>& tables)
+{
+    const auto line = [](KeyStroke key, std::string_view rest) {
+        return std::to_string(static_cast<unsigned>(key.key)) + ' ' +
+               std::to_string(static_cast<unsigned>(key.modifiers)) + ' ' + std::string(rest) + '\n';
+    };
+    std::string text = "1 1 1\n" + std::to_string(tables.size()) + '\n';
+    for (const KeymapTable& table : tables) {
+        text += line(table.prefix, std::to_string(table.bindings.size()));
+        for (const KeyBinding& binding : table.bindings)
+            text += line(binding.stroke, CommandName(binding.command));
+    }
+    return text;
+}
+
+TEST_F(KeymapFileTest, CountsBeyondTheLimitsAreClampedAndTheExcessPassedOver)
+{
+    for (const bool manyTables : {true, false}) {
+        SCOPED_TRACE(manyTables ? "29 tables" : "501 bindings");
+        std::vector<KeymapTable> tables = BeyondTheLimits(manyTables);
+        Write("01.01", AsRecords(tables));
+        const std::string text = AsText(tables);
+
+        if (manyTables)
+            tables.pop_back();
+        else
+            tables.front().bindings.pop_back();
+        const KeyBindingMap expected = KeyBindingMap::FromTables({}, tables).value();
+        for (const std::optional<KeyBindingMap>& keymap : {LoadKeymapFile("Mine"), ImportKeymapText(text)}) {
+            ASSERT_TRUE(keymap);
+            EXPECT_EQ(keymap->Tables(), expected.Tables());
+        }
     }
 }
 
