@@ -36,6 +36,37 @@ ToolRecord ReadRecord(ByteReader& file, double version)
     return tool;
 }
 
+/// The width of a record of that version: each version added a flag.
+std::size_t RecordSize(double version)
+{
+    return version >= 1.02 ? 821 : version >= 1.01 ? 819 : 817;
+}
+
+struct ToolsFileContent {
+    std::vector<ToolRecord> tools;
+    bool damaged = false; ///< A record was cut short or held a text without its end, and was left out.
+};
+
+/// A damaged record costs no other record its place, since each is read from its own bytes.
+ToolsFileContent ReadRecords(ByteReader& file, double version)
+{
+    ToolsFileContent content;
+    const std::size_t size = RecordSize(version);
+    for (int count = file.U8(); count > 0 && file.Ok(); --count) {
+        if (file.Remaining() < size) {
+            content.damaged = true;
+            break;
+        }
+        ByteReader bytes(file.Bytes(size));
+        ToolRecord tool = ReadRecord(bytes, version);
+        if (bytes.Ok())
+            content.tools.push_back(std::move(tool));
+        else
+            content.damaged = true;
+    }
+    return content;
+}
+
 void WriteRecord(ByteWriter& file, const ToolRecord& tool)
 {
     file.U16(static_cast<unsigned>(tool.kind));
@@ -52,20 +83,17 @@ void WriteRecord(ByteWriter& file, const ToolRecord& tool)
 
 std::vector<ToolRecord> ReadToolsFile()
 {
-    std::vector<ToolRecord> tools;
-    const auto readRecords = [&](ByteReader& file, double version) {
-        for (int count = file.U8(); count > 0; --count)
-            tools.push_back(ReadRecord(file, version));
-    };
+    ToolsFileContent content;
+    const auto readRecords = [&](ByteReader& file, double version) { content = ReadRecords(file, version); };
     const std::string path = ToolsFilePath();
     const InfoFileResult result = ReadInfoFile(path, ToolFileKind, readRecords);
-    if (result == InfoFileResult::Ok)
-        return tools;
-    if (result == InfoFileResult::Corrupt)
+    if (result == InfoFileResult::CannotOpen) {
+        if (FileExists(path))
+            Report(Text::InfoFileCreateFailed, ReportKind::HeldError, FileName);
+    } else if (result != InfoFileResult::Ok || content.damaged) {
         Report(Text::InfoFileCorrupt, ReportKind::HeldError, FileName);
-    else if (result == InfoFileResult::CannotOpen && FileExists(path))
-        Report(Text::InfoFileCreateFailed, ReportKind::HeldError, FileName);
-    return {};
+    }
+    return content.tools;
 }
 
 bool WriteToolsFile(const std::vector<ToolRecord>& tools)

@@ -9,7 +9,8 @@ namespace jarv {
 /// As many as the Tools menu has commands for.
 inline constexpr int MaxTools = 15;
 
-/// The tools of "JarvTool.INF". A file that cannot be used is reported, and gives none.
+/// The tools of "JarvTool.INF". A file that cannot be used, a newer version's among them, is reported and
+/// gives none; a record that is cut short or damaged is reported and left out, and the others are kept.
 std::vector<ToolRecord> ReadToolsFile();
 /// A failure is reported.
 bool WriteToolsFile(const std::vector<ToolRecord>& tools);

@@ -55,19 +55,44 @@ TEST_F(ToolsFileTest, OlderVersionsLackFlags)
     }
 }
 
-TEST_F(ToolsFileTest, AMissingFileIsNoFaultButADamagedOneIs)
+TEST_F(ToolsFileTest, AMissingFileIsNoFault)
 {
     EXPECT_THAT(ReadToolsFile(), IsEmpty());
     EXPECT_EQ(status.Message(), "");
+}
 
-    ASSERT_TRUE(WriteToolsFile({grep, grep}));
+TEST_F(ToolsFileTest, ADamagedRecordIsReportedAndLeftOutAndTheOthersKept)
+{
+    const ToolRecord make{.program = "/usr/bin/make", .menuText = "&Make"};
+    ASSERT_TRUE(WriteToolsFile({grep, make, grep}));
     const std::string whole = sandbox.Read(path);
-    const std::string lastTextWithoutEnd = whole.substr(0, whole.size() - 41) + std::string(41, 'x');
-    for (const std::string& damaged : {whole.substr(0, 1500), lastTextWithoutEnd}) {
-        sandbox.Write(path, damaged);
-        EXPECT_THAT(ReadToolsFile(), IsEmpty());
+    const std::size_t second = 141 + 821;
+    std::string secondTextWithoutEnd = whole;
+    secondTextWithoutEnd.replace(second + 780, 41, std::string(41, 'x'));
+    std::string newer = whole;
+    newer.replace(115, 5, "01.03");
+
+    const struct {
+        std::string bytes;
+        std::vector<ToolRecord> kept;
+    } cases[] = {
+        {whole.substr(0, second + 821 + 500), {grep, make}},
+        {whole.substr(0, second + 800), {grep}},
+        {whole.substr(0, second), {grep}},
+        {whole.substr(0, 141), {}},
+        {whole.substr(0, 140), {}},
+        {secondTextWithoutEnd, {grep, grep}},
+        {newer, {}},
+    };
+    for (const auto& [bytes, kept] : cases) {
+        SCOPED_TRACE(bytes.size());
+        sandbox.Write(path, bytes);
+        StatusReporter line;
+        TheStatusPanel = &line;
+        EXPECT_EQ(ReadToolsFile(), kept);
+        EXPECT_EQ(line.Message(), LoadFormattedMessage(Text::InfoFileCorrupt, "JarvTool.INF"));
+        TheStatusPanel = &status;
     }
-    EXPECT_EQ(status.Message(), LoadFormattedMessage(Text::InfoFileCorrupt, "JarvTool.INF"));
 }
 
 } // namespace
