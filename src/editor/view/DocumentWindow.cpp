@@ -2,6 +2,7 @@
 
 #include "editor/CommandContext.h"
 #include "kit/ui/KitApplication.h"
+#include "text/files/Paths.h"
 #include "text/services/Messages.h"
 #include "text/store/Document.h"
 

@@ -25,13 +25,6 @@ constexpr int InsertCaretWidth = 2;
 
 } // namespace
 
-std::string_view FileExtension(std::string_view path)
-{
-    const std::string_view name = ShortName(path);
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
-}
-
 EditorPane::EditorPane(DocumentWindow& window)
     : KitPane(window, Style::TextView),
       window_(window),

@@ -86,7 +86,4 @@ private:
     bool painted_ = false;
 };
 
-/// What follows the last '.' of the file's own name.
-std::string_view FileExtension(std::string_view path);
-
 } // namespace jarv

@@ -71,6 +71,13 @@ std::string_view ShortName(std::string_view path)
     return path.substr(DirectoryOf(path).size());
 }
 
+std::string_view FileExtension(std::string_view path)
+{
+    const std::string_view name = ShortName(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == name.npos ? std::string_view{} : name.substr(dot + 1);
+}
+
 std::string JoinPath(std::string_view directory, std::string_view name)
 {
     if (directory.empty() || name.starts_with('/'))

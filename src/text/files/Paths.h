@@ -20,6 +20,8 @@ struct PathParts {
 
 /// What follows the last '/'.
 std::string_view ShortName(std::string_view path);
+/// What follows the last '.' of the file's own name, without the dot.
+std::string_view FileExtension(std::string_view path);
 
 /// The name in that directory; a complete name stays as it is.
 std::string JoinPath(std::string_view directory, std::string_view name);

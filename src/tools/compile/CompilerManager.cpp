@@ -1,6 +1,7 @@
 #include "tools/compile/CompilerManager.h"
 
 #include "editor/view/DocumentWindow.h"
+#include "text/files/Paths.h"
 #include "text/store/Document.h"
 #include "tools/ToolVariables.h"
 #include "tools/dialogs/CompilerOptionsDialog.h"

@@ -15,20 +15,21 @@ namespace fs = std::filesystem;
 TEST(Paths, AreSplitAndCleaned)
 {
     const struct {
-        const char *path, *dir, *name, *ext;
+        const char *path, *dir, *name, *ext, *extension;
     } cases[] = {
-        {"/src/../inc/X.H", "/inc/", "X", ".H"},
-        {"/home/.config/a././/b/../c.tar.gz", "/home/.config/a./", "c.tar", ".gz"},
-        {"../../a/../b", "../../", "b", ""},
-        {"./a\\b.c", "", "a\\b", ".c"},
-        {"/v1.2/.profile", "/v1.2/", ".profile", ""},
-        {"/", "/", "", ""},
+        {"/src/../inc/X.H", "/inc/", "X", ".H", "H"},
+        {"/home/.config/a././/b/../c.tar.gz", "/home/.config/a./", "c.tar", ".gz", "gz"},
+        {"../../a/../b", "../../", "b", "", ""},
+        {"./a\\b.c", "", "a\\b", ".c", "c"},
+        {"/v1.2/.profile", "/v1.2/", ".profile", "", "profile"},
+        {"/", "/", "", "", ""},
     };
     for (const auto& row : cases) {
         const PathParts parts(row.path);
         EXPECT_EQ(std::tie(parts.dir, parts.name, parts.ext), std::tie(row.dir, row.name, row.ext))
             << row.path;
         EXPECT_EQ(parts.full, parts.dir + parts.name + parts.ext);
+        EXPECT_EQ(FileExtension(row.path), row.extension) << row.path;
     }
 }
 
