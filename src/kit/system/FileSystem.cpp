@@ -38,7 +38,8 @@ std::vector<std::string> ListEntries(const std::string& directory, bool director
 
 FileStatus ToStatus(const struct stat& status)
 {
-    return FileStatus{.size = status.st_size,
+    return FileStatus{.identity = {.device = status.st_dev, .inode = status.st_ino},
+                      .size = status.st_size,
                       .modifiedSeconds = status.st_mtim.tv_sec,
                       .modifiedNanoseconds = status.st_mtim.tv_nsec,
                       .permissions = status.st_mode & ALLPERMS,

@@ -8,7 +8,16 @@
 
 namespace jarv {
 
+/// What makes a file that file, whatever name leads to it. No file has the default one.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 struct FileStatus {
+    FileIdentity identity;
     std::int64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
@@ -17,10 +26,10 @@ struct FileStatus {
     bool isRegular = false;
 
     bool operator==(const FileStatus&) const = default;
-    /// What shows that a program has written the file between the two.
+    /// What shows that a program has written the file, or put another file in its place, between the two.
     bool HasSameContentStamp(const FileStatus& other) const
     {
-        return size == other.size && modifiedSeconds == other.modifiedSeconds &&
+        return identity == other.identity && size == other.size && modifiedSeconds == other.modifiedSeconds &&
                modifiedNanoseconds == other.modifiedNanoseconds;
     }
 };
