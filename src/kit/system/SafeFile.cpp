@@ -1,6 +1,7 @@
 #include "kit/system/SafeFile.h"
 
 #include "kit/system/Drafts.h"
+#include "kit/system/ExtendedAttributes.h"
 #include "kit/system/FileSystem.h"
 
 #include <cerrno>
@@ -109,6 +110,9 @@ bool SafeFile::Impl::Finish()
         return false;
     if (renames && oldPermissions)
         renames = fchmod(draft->file.Number(), *oldPermissions & permissionLimit) == 0;
+    // Only after the last write, which takes file capabilities away.
+    if (renames && oldPermissions)
+        renames = CopyExtendedAttributes(target, draft->file.Number());
     if (fsync(draft->file.Number()) != 0 || !draft->file.Close())
         return false;
     return (renames && Rename()) || (oldPermissions && OverwriteInPlace());

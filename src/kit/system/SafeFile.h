@@ -7,8 +7,8 @@
 namespace jarv {
 
 /// The one way to create or replace a file. Nothing happens to the old content before `Commit`, and unless
-/// that succeeds the old content stays. Symbolic and hard links, mode and owner are kept; a write-protected
-/// file is a failure.
+/// that succeeds the old content stays. Symbolic and hard links, mode, owner and extended attributes are
+/// kept; a write-protected file is a failure.
 class SafeFile {
 public:
     static constexpr unsigned AnyPermissions = 07777;

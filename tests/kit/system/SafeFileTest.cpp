@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace jarv {
@@ -16,8 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using Attributes = std::map<std::string, std::string>;
 
 constexpr uid_t Nobody = 65534;
+/// Lets the program bind a port below 1024.
+constexpr std::string_view Capability{
+    "\x01\x00\x00\x02\x00\x04\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 20};
 
 class SafeFileTest : public testing::Test {
 protected:
@@ -28,6 +34,28 @@ protected:
         struct stat status {};
         stat(path, &status);
         return status.st_uid;
+    }
+
+    static FileIdentity Identity(const std::string& path) { return StatusOf(path).value().identity; }
+
+    static void Give(const std::string& path, const Attributes& attributes)
+    {
+        for (const auto& [name, value] : attributes)
+            ASSERT_EQ(setxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0), 0) << name;
+    }
+
+    static Attributes AttributesOf(const std::string& path)
+    {
+        std::string names(listxattr(path.c_str(), nullptr, 0), '\0');
+        names.resize(std::max<ssize_t>(listxattr(path.c_str(), names.data(), names.size()), 0));
+        Attributes attributes;
+        for (std::size_t start = 0; start < names.size(); start = names.find('\0', start) + 1) {
+            const char* name = names.c_str() + start;
+            std::string value(std::max<ssize_t>(getxattr(path.c_str(), name, nullptr, 0), 0), '\0');
+            getxattr(path.c_str(), name, value.data(), value.size());
+            attributes[name] = value;
+        }
+        return attributes;
     }
 
     test::Sandbox sandbox;
@@ -108,6 +136,45 @@ TEST_F(SafeFileTest, KeepsLinksAndMode)
     fs::create_symlink("sub/future", "dangling");
     ASSERT_TRUE(WriteFile("dangling", "made"));
     EXPECT_EQ(sandbox.Read("sub/future"), "made");
+}
+
+TEST_F(SafeFileTest, KeepsExtendedAttributesThroughARename)
+{
+    Attributes attributes{{"user.note", "keep me"}, {"user.second", std::string("\0binary", 7)}};
+    if (geteuid() == 0)
+        attributes.insert({{"trusted.note", "root's"}, {"security.capability", std::string(Capability)}});
+    const std::string path = sandbox.Write("noted", "old");
+    Give(path, attributes);
+    const FileIdentity before = Identity(path);
+
+    ASSERT_TRUE(WriteFile(path, std::string(700'000, 'x')));
+    EXPECT_NE(Identity(path), before);
+    EXPECT_EQ(AttributesOf(path), attributes);
+    EXPECT_THAT(ListFiles("."), ElementsAre("noted"));
+}
+
+TEST_F(SafeFileTest, WritesInPlaceWhereAnAttributeCannotBeCopied)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file an attribute that its owner cannot";
+
+    // A group of its own would keep the owner from renaming in any case.
+    const std::string path = sandbox.Write("capable", "old");
+    ASSERT_EQ(chown(path.c_str(), Nobody, getegid()), 0);
+    Give(path, {{"user.note", "keep me"}, {"security.capability", std::string(Capability)}});
+    fs::permissions("..", fs::perms(0755));
+    fs::permissions(".", fs::perms::all);
+    const FileIdentity before = Identity(path);
+
+    ASSERT_EQ(seteuid(Nobody), 0);
+    const bool written = WriteFile(path, "new");
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(sandbox.Read("capable"), "new");
+    EXPECT_EQ(Identity(path), before);
+    // The capability itself does not survive a write by anyone.
+    EXPECT_EQ(AttributesOf(path), (Attributes{{"user.note", "keep me"}}));
+    EXPECT_THAT(ListFiles("."), ElementsAre("capable"));
 }
 
 TEST_F(SafeFileTest, RefusesWhatIsNoWritableFile)
