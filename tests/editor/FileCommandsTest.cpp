@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace jarv {
 namespace {
 
@@ -77,6 +79,41 @@ TEST_F(FileCommands, SaveAsOverTheFileOfACutShortDocumentSaysWhatIsLost)
     user.ExpectMessageBox(question, Answer::Yes);
     EXPECT_TRUE(Run(CommandId::FileSaveAs));
     EXPECT_EQ(sandbox.Read("ended.txt"), "ykept\x1A\n");
+}
+
+TEST_F(FileCommands, SaveAsOntoAnotherNameOfItsFileAsksAsForTheFileItself)
+{
+    namespace fs = std::filesystem;
+    const std::string cutShort = "before\n\x1A\nafter the ctrl-z: this must not be lost\n";
+    struct Case {
+        const char* name;
+        const char* other;
+        void (*lead)(const char* name, const char* other);
+        std::string_view text;
+        std::string_view theirs;
+        std::string_view question;
+    };
+    const auto link = [](const char* name, const char* other) { fs::create_hard_link(name, other); };
+    const auto move = [](const char* name, const char* other) { fs::rename(name, other); };
+    const Case cases[] = {
+        {"a.c", "b.c", link, cutShort, "", "The file 'a.c' was truncated during the load process."},
+        {"c.c", "d.c", move, cutShort, "", "The file 'c.c' was truncated during the load process."},
+        {"e.c", "f.c", link, "mine\n", "theirs\n", "f.c' has been changed by another \napplication."},
+        {"g.c", "h.c", move, "mine\n", "theirs\n", "h.c' has been changed by another \napplication."},
+    };
+    for (const auto& [name, other, lead, text, theirs, question] : cases) {
+        Open(name, text);
+        lead(name, other);
+        if (!theirs.empty())
+            sandbox.Write(other, theirs);
+        const std::string onDisk = sandbox.Read(other);
+        user.Type("y");
+
+        user.ExpectRefusedFileChoice("Save As File", other);
+        user.ExpectMessageBox(question, Answer::No);
+        EXPECT_FALSE(Run(CommandId::FileSaveAs)) << other;
+        EXPECT_EQ(sandbox.Read(other), onDisk);
+    }
 }
 
 TEST_F(FileCommands, SaveAsAsksBeforeItReplacesAFile)

@@ -24,18 +24,26 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-TEST_F(MainWindow, OpeningAFileAgainGoesToItsWindow)
+TEST_F(MainWindow, OpeningAFileAgainGoesToItsWindowByAnyName)
 {
     const std::string first = Open("a.c", "1\n2\n3\n");
-    Open("A.c", "");
-    Frame().OpenDocument("./a.c", 3);
-    EXPECT_THAT(WindowTitles(), SizeIs(2));
-    EXPECT_EQ(ActiveTitle(), first);
-    EXPECT_EQ(Doc().CurrentLineNumber(), 2);
+    std::filesystem::create_hard_link("a.c", "twin.c");
+    std::filesystem::create_symlink("twin.c", "link.c");
+    for (const char* name : {"./a.c", "twin.c", "link.c"}) {
+        Open("A.c", "");
+        Frame().OpenDocument(name, 3);
+        EXPECT_THAT(WindowTitles(), SizeIs(2)) << name;
+        EXPECT_EQ(ActiveTitle(), first);
+        EXPECT_EQ(Doc().CurrentLineNumber(), 2);
+    }
+    const std::string missing = sandbox.Path("new.c");
+    for (int times = 0; times < 2; ++times)
+        Frame().OpenDocument("new.c");
+    EXPECT_THAT(WindowTitles(), ElementsAre(first, sandbox.Path("A.c"), missing));
 
     TheOptions->MultipleCopies = true;
     Frame().OpenDocument("a.c");
-    EXPECT_THAT(WindowTitles(), SizeIs(3));
+    EXPECT_THAT(WindowTitles(), SizeIs(4));
 }
 
 TEST_F(MainWindow, SaysWhyASecondStartCannotHandItsFilesOver)

@@ -67,7 +67,7 @@ bool MayReplaceWith(const DocumentFile& file, const std::string& path)
     if (file.WasCutShort())
         return ShowMessageBox(LoadFormattedMessage(Text::AskReplaceCutShort, file.ShortName()),
                               ApplicationTitle, MessageStyle::YesNo) == Answer::Yes;
-    return file.HasOutsideChange() ? file.MayWriteOverFile() : AskToReplace(path);
+    return file.HasOutsideChange(path) ? file.MayWriteOverFile(path) : AskToReplace(path);
 }
 
 bool FileSaveAs(CommandContext& context)

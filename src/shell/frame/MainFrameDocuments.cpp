@@ -13,10 +13,12 @@
 namespace jarv {
 namespace {
 
-DocumentWindow* FindDocumentWindow(const EditorFrame& frame, std::string_view path)
+/// By the file, whatever name or link leads to it, or by the name of a document that has no file yet.
+DocumentWindow* FindDocumentWindow(const EditorFrame& frame, const std::string& path)
 {
     for (DocumentWindow* window : DocumentWindowsOf(frame)) {
-        if (SamePath(window->GetDocument().File().Name(), path))
+        const DocumentFile& file = window->GetDocument().File();
+        if (SamePath(file.Name(), path) || file.IsItsFile(path))
             return window;
     }
     return nullptr;

@@ -55,6 +55,13 @@ std::optional<std::string> Search(std::string_view name, std::string_view direct
     return std::nullopt;
 }
 
+/// Where a file of that name would be made, with the links that lead to its directory followed.
+std::string PlaceOf(const std::string& path)
+{
+    const std::string directory = FullPathName(DirectoryOf(path));
+    return JoinPath(RealPath(directory).value_or(directory), ShortName(path));
+}
+
 } // namespace
 
 PathParts::PathParts(std::string_view path)
@@ -102,6 +109,15 @@ std::string FullPathName(std::string_view name)
 bool SamePath(std::string_view a, std::string_view b)
 {
     return a == b;
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    const std::optional<FileStatus> first = StatusOf(a);
+    const std::optional<FileStatus> second = StatusOf(b);
+    if (first || second)
+        return first && second && first->identity == second->identity;
+    return SamePath(PlaceOf(a), PlaceOf(b));
 }
 
 bool IsValidFileName(std::string_view name)

@@ -32,6 +32,10 @@ std::string FullPathName(std::string_view name);
 /// The one rule for telling whether two of the user's paths are the same: case matters.
 bool SamePath(std::string_view a, std::string_view b);
 
+/// Whether two names lead to one file: the same device and inode, through any link. Where neither leads to a
+/// file, whether both would make it in one place.
+bool SameFile(const std::string& a, const std::string& b);
+
 /// Whether the text can be the name of a file in a directory, and cannot lead out of it.
 bool IsValidFileName(std::string_view name);
 

@@ -39,11 +39,6 @@ std::vector<std::string> CopyOf(const LineList& lines)
     return copy;
 }
 
-bool SameFile(const std::string& a, const std::string& b)
-{
-    return SamePath(RealPath(a).value_or(a), RealPath(b).value_or(b));
-}
-
 } // namespace
 
 std::string_view DocumentFile::ShortName() const
@@ -53,7 +48,10 @@ std::string_view DocumentFile::ShortName() const
 
 bool DocumentFile::IsItsFile(const std::string& path) const
 {
-    return hasName_ && SameFile(path, name_);
+    if (!hasName_)
+        return false;
+    const std::optional<FileStatus> there = StatusOf(path);
+    return (there && there->identity == status_.identity) || SameFile(path, name_);
 }
 
 void DocumentFile::SetName(std::string name)
@@ -121,7 +119,7 @@ SaveResult DocumentFile::Save()
         Refuse(Text::FileWasTruncated, name_);
         return SaveResult::Failed;
     }
-    if (!MayWriteOverFile())
+    if (!MayWriteOverFile(name_))
         return SaveResult::FileKept;
     return WriteTo(name_) ? SaveResult::Saved : SaveResult::Failed;
 }
@@ -163,7 +161,7 @@ bool DocumentFile::Backup()
     backupTime_ = Milliseconds();
     const std::string path = JoinPath(TheOptions->Directory(ProgramDirectory::Backup), ShortName());
     // A backup that has been opened for editing is not to be saved behind the user's back.
-    if (!hasName_ || !document_.IsModified() || SameFile(path, name_))
+    if (!hasName_ || !document_.IsModified() || IsItsFile(path))
         return false;
     return WriteCopy(path);
 }
@@ -193,16 +191,16 @@ bool DocumentFile::ChangedOnDisk()
     return true;
 }
 
-bool DocumentFile::HasOutsideChange() const
+bool DocumentFile::HasOutsideChange(const std::string& path) const
 {
-    const auto status = hasName_ ? StatusOf(name_) : std::nullopt;
+    const auto status = hasName_ ? StatusOf(path) : std::nullopt;
     return status && status->isRegular && !status->HasSameContentStamp(status_);
 }
 
-bool DocumentFile::MayWriteOverFile() const
+bool DocumentFile::MayWriteOverFile(const std::string& path) const
 {
-    return !HasOutsideChange() || ShowMessageBox(LoadFormattedMessage(Text::AskOverwriteChanged, name_),
-                                                 ApplicationTitle, MessageStyle::YesNo) == Answer::Yes;
+    return !HasOutsideChange(path) || ShowMessageBox(LoadFormattedMessage(Text::AskOverwriteChanged, path),
+                                                     ApplicationTitle, MessageStyle::YesNo) == Answer::Yes;
 }
 
 void DocumentFile::NoticeIfGone()

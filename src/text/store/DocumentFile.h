@@ -32,7 +32,8 @@ public:
 
     /// As at the last load or save.
     const FileStatus& Status() const { return status_; }
-    /// Whether a path names this document's file, through links too.
+    /// Whether a path leads to the file that the document last read or wrote, or to where its name leads,
+    /// by any name or link.
     bool IsItsFile(const std::string& path) const;
     /// Long lines were wrapped or text after a Ctrl-Z was dropped, so saving would damage the file.
     bool WasCutShort() const { return cutShort_; }
@@ -65,11 +66,11 @@ public:
 
     /// True once for each change that another program has made. A file that is gone has not changed.
     bool ChangedOnDisk();
-    /// Another program has written the file since Jarv last read or wrote it: a regular file whose time or
-    /// size have changed.
-    bool HasOutsideChange() const;
+    /// Another program has written the file of that name since Jarv last read or wrote the document's file:
+    /// a regular file that is another one now, or whose time or size have changed.
+    bool HasOutsideChange(const std::string& path) const;
     /// Asks before writing over an outside change.
-    bool MayWriteOverFile() const;
+    bool MayWriteOverFile(const std::string& path) const;
     /// If the file is gone, the text is its only copy, and counts as modified until it is saved.
     void NoticeIfGone();
 

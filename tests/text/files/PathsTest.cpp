@@ -43,6 +43,30 @@ TEST(Paths, AFullPathLeadsToTheSameFile)
     EXPECT_EQ(FullPathName("link/a"), sandbox.Path("link/a"));
 }
 
+TEST(Paths, AreOneFileByItsIdentityOrWhereANewOneWouldBeMade)
+{
+    test::Sandbox sandbox;
+    sandbox.Write("real/a", "same text");
+    sandbox.Write("real/b", "same text");
+    fs::create_directory_symlink("real", "link");
+    fs::create_hard_link("real/a", "twin");
+    const struct {
+        const char *first, *second;
+        bool same;
+    } cases[] = {
+        {"real/a", "link/a", true},
+        {"real/a", "twin", true},
+        {"real/a", "real/b", false},
+        {"real/a", "real/A", false},
+        {"real/new", "link/../real/new", true},
+        {"link/new", "real/new", true},
+        {"real/new", "real/New", false},
+        {"real/new", "real/a", false},
+    };
+    for (const auto& [first, second, same] : cases)
+        EXPECT_EQ(SameFile(first, second), same) << first << " " << second;
+}
+
 TEST(Paths, MatchWildcards)
 {
     const struct {

@@ -215,15 +215,22 @@ TEST_F(DocumentFileTest, AChangeOnDiskIsToldOnceAndATouchIsNone)
 
 TEST_F(DocumentFileTest, AChangeOnDiskIsWrittenOverOnlyWhenTheUserSaysSo)
 {
-    // The second changes only the time, as a checkout may, and its reload has been declined.
-    for (const bool timeOnly : {false, true}) {
+    // A checkout may change only the time, or put another file of the same size and time in its place. The
+    // reload of either has been declined.
+    enum class Change { Text, Time, File };
+    for (const Change change : {Change::Text, Change::Time, Change::File}) {
         Load("a\n");
         Modify();
-        if (timeOnly) {
+        if (change == Change::Text) {
+            sandbox.Write("file.c", "theirs\n");
+        } else if (change == Change::Time) {
             MakeOlder();
             EXPECT_TRUE(file.ChangedOnDisk());
         } else {
-            sandbox.Write("file.c", "theirs\n");
+            sandbox.Write("other.c", "b\n");
+            fs::last_write_time("other.c", fs::last_write_time("file.c"));
+            fs::rename("other.c", "file.c");
+            EXPECT_TRUE(file.ChangedOnDisk());
         }
         const std::string theirs = sandbox.Read("file.c");
 
@@ -237,6 +244,37 @@ TEST_F(DocumentFileTest, AChangeOnDiskIsWrittenOverOnlyWhenTheUserSaysSo)
         EXPECT_EQ(sandbox.Read("file.c"), "xa\n");
         EXPECT_EQ(file.Save(), SaveResult::Saved);
     }
+}
+
+TEST_F(DocumentFileTest, ItsFileIsTheOneItReadOrWroteByAnyNameOrWhereItsNameLeads)
+{
+    Load("a\n");
+    fs::create_hard_link("file.c", "twin.c");
+    fs::create_symlink("twin.c", "link.c");
+    sandbox.Write("copy.c", "a\n");
+    for (const auto& [name, itsFile] : {std::pair{"file.c", true},
+                                        {"twin.c", true},
+                                        {"link.c", true},
+                                        {"copy.c", false},
+                                        {"missing.c", false}})
+        EXPECT_EQ(file.IsItsFile(name), itsFile) << name;
+
+    // Moved away, it stays its file; what comes to its name is the file it will write.
+    fs::rename("file.c", "moved.c");
+    for (const auto& [name, itsFile] : {std::pair{"moved.c", true}, {"file.c", true}, {"copy.c", false}})
+        EXPECT_EQ(file.IsItsFile(name), itsFile) << name;
+    sandbox.Write("file.c", "another\n");
+    EXPECT_TRUE(file.IsItsFile("file.c"));
+    EXPECT_TRUE(file.HasOutsideChange("file.c"));
+    EXPECT_FALSE(file.HasOutsideChange("moved.c"));
+
+    ASSERT_TRUE(file.SaveAs(sandbox.Path("copy.c")));
+    for (const auto& [name, itsFile] : {std::pair{"copy.c", true}, {"moved.c", false}, {"file.c", false}})
+        EXPECT_EQ(file.IsItsFile(name), itsFile) << name;
+
+    file.SetName(sandbox.Path("new.c"));
+    EXPECT_TRUE(file.IsItsFile("./new.c"));
+    EXPECT_FALSE(file.IsItsFile("other.c"));
 }
 
 /// A status line that lets another program write to the end of a file, in place, as soon as its load begins.
