@@ -36,14 +36,17 @@ TEST_F(MainWindow, OpeningAFileAgainGoesToItsWindowByAnyName)
         EXPECT_EQ(ActiveTitle(), first);
         EXPECT_EQ(Doc().CurrentLineNumber(), 2);
     }
-    const std::string missing = sandbox.Path("new.c");
     for (int times = 0; times < 2; ++times)
         Frame().OpenDocument("new.c");
-    EXPECT_THAT(WindowTitles(), ElementsAre(first, sandbox.Path("A.c"), missing));
+    // Moved away, the file is no longer the one that its document writes.
+    std::filesystem::rename("a.c", "moved.c");
+    Frame().OpenDocument("moved.c");
+    EXPECT_THAT(WindowTitles(),
+                ElementsAre(first, sandbox.Path("A.c"), sandbox.Path("new.c"), sandbox.Path("moved.c")));
 
     TheOptions->MultipleCopies = true;
     Frame().OpenDocument("a.c");
-    EXPECT_THAT(WindowTitles(), SizeIs(4));
+    EXPECT_THAT(WindowTitles(), SizeIs(5));
 }
 
 TEST_F(MainWindow, SaysWhyASecondStartCannotHandItsFilesOver)

@@ -13,12 +13,12 @@
 namespace jarv {
 namespace {
 
-/// By the file, whatever name or link leads to it, or by the name of a document that has no file yet.
+/// The one that its name makes the file's, whatever name or link leads to it. Saving it writes that file.
 DocumentWindow* FindDocumentWindow(const EditorFrame& frame, const std::string& path)
 {
     for (DocumentWindow* window : DocumentWindowsOf(frame)) {
         const DocumentFile& file = window->GetDocument().File();
-        if (SamePath(file.Name(), path) || file.IsItsFile(path))
+        if (SamePath(file.Name(), path) || (file.HasName() && SameFile(file.Name(), path)))
             return window;
     }
     return nullptr;
