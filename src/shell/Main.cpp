@@ -27,7 +27,7 @@ int ApplicationMain(const char* programName, const Arguments& arguments)
     KitApplication application(programName);
     const MemoryReserve reserve(MemoryReserveSize);
     MainFrame frame(ProgramFileName(), arguments, std::move(socket));
-    const RescueOnTermination rescue(frame);
+    const RescueOnSuddenEnd rescue;
     return application.Run();
 }
 

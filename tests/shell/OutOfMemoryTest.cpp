@@ -164,7 +164,7 @@ TEST_F(NoMemory, WhereTheEditorCannotGoOnItFirstWritesTheChangesAndTheNextStartS
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_DEATH(
         {
-            const RescueOnTermination rescue(Frame());
+            const RescueOnSuddenEnd rescue;
             std::terminate();
         },
         "");

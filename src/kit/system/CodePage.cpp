@@ -53,6 +53,8 @@ constexpr ByteMap Conversion(const Characters& source, const Characters& target)
     return map;
 }
 
+constexpr ByteMap AnsiToOemMap = Conversion(Ansi, Oem);
+
 std::string Convert(std::string_view bytes, const ByteMap& map)
 {
     std::string converted(bytes);
@@ -92,8 +94,12 @@ std::string OemToAnsi(std::string_view bytes)
 
 std::string AnsiToOem(std::string_view bytes)
 {
-    static const ByteMap Map = Conversion(Ansi, Oem);
-    return Convert(bytes, Map);
+    return Convert(bytes, AnsiToOemMap);
+}
+
+char AnsiToOem(char byte) noexcept
+{
+    return AnsiToOemMap[static_cast<unsigned char>(byte)];
 }
 
 char16_t AnsiToUnicode(char byte)

@@ -11,6 +11,8 @@ namespace jarv {
 
 std::string OemToAnsi(std::string_view bytes);
 std::string AnsiToOem(std::string_view bytes);
+/// Needs no memory.
+char AnsiToOem(char byte) noexcept;
 
 /// The five bytes that Windows-1252 leaves undefined become the control characters of the same number.
 char16_t AnsiToUnicode(char byte);

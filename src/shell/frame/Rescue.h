@@ -1,24 +1,24 @@
 #pragma once
 
+#include <memory>
+
 namespace jarv {
 
-class EditorFrame;
+/// Writes every modified document to the backup folder, with a list of them there that the next start shows.
+/// It allocates nothing and takes no lock, so that it can run where the program cannot go on.
+void RescueDocuments() noexcept;
 
-/// For a program that cannot go on: writes every modified document to the backup folder, with a list of
-/// them there that the next start shows.
-void RescueDocuments(const EditorFrame& frame) noexcept;
-
-/// While it lives, a program that ends for an exception that nobody catches, or one that cannot be thrown,
-/// first rescues the documents of the frame.
-class RescueOnTermination {
+/// While it lives, a program that comes to a sudden end, however that comes, first rescues its documents.
+class RescueOnSuddenEnd {
 public:
-    explicit RescueOnTermination(const EditorFrame& frame);
-    ~RescueOnTermination();
-    RescueOnTermination(const RescueOnTermination&) = delete;
-    RescueOnTermination& operator=(const RescueOnTermination&) = delete;
+    RescueOnSuddenEnd();
+    ~RescueOnSuddenEnd();
+    RescueOnSuddenEnd(const RescueOnSuddenEnd&) = delete;
+    RescueOnSuddenEnd& operator=(const RescueOnSuddenEnd&) = delete;
 
 private:
-    void (*previous_)();
+    struct Prepared;
+    std::unique_ptr<Prepared> prepared_;
 };
 
 /// Says where the documents of the last rescue are, once.

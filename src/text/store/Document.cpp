@@ -5,11 +5,14 @@
 #include "text/store/state/EditAction.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace jarv {
 namespace {
 
 bool keyPressRemovesMark = false;
+/// Set while a document joins the list of all or leaves it.
+ChangeMark listChanging;
 
 bool IsBookmark(int number)
 {
@@ -20,9 +23,22 @@ bool IsBookmark(int number)
 
 Document::Document() : state_(std::make_unique<DocumentState>()), undoStore_(*state_), file_(*this, *state_)
 {
+    const ChangeInProgress change{listChanging};
+    previous_ = std::exchange(last_, this);
+    (previous_ ? previous_->next_ : first_) = this;
 }
 
-Document::~Document() = default;
+Document::~Document()
+{
+    const ChangeInProgress change{listChanging};
+    (previous_ ? previous_->next_ : first_) = next_;
+    (next_ ? next_->previous_ : last_) = previous_;
+}
+
+bool Document::IsChanging() const noexcept
+{
+    return state_->Changing().IsSet();
+}
 
 bool Document::IsModified() const
 {

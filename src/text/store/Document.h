@@ -130,6 +130,14 @@ public:
     /// The keymap's flag, for all documents: a move of the cursor removes any finished mark.
     static void SetKeyPressRemovesMark(bool removes);
 
+    // For a rescue at a sudden end, which can allocate nothing.
+
+    /// Every document there is, in the order of making.
+    static const Document* First() noexcept { return first_; }
+    const Document* Next() const noexcept { return next_; }
+    /// While its text or its name is being changed, a rescue cannot count on them being whole.
+    bool IsChanging() const noexcept;
+
     /// While it lives, moves of the cursor leave the mark alone.
     class BlockOperation {
     public:
@@ -153,6 +161,10 @@ private:
     std::array<std::optional<LineNumber>, BookmarkCount> bookmarks_;
     int blockOperations_ = 0;
     bool readOnly_ = false;
+    Document* previous_ = nullptr;
+    Document* next_ = nullptr;
+    static inline Document* first_ = nullptr;
+    static inline Document* last_ = nullptr;
 };
 
 } // namespace jarv

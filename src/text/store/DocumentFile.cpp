@@ -1,6 +1,7 @@
 #include "text/store/DocumentFile.h"
 
 #include "kit/system/Clock.h"
+#include "kit/system/RescueFile.h"
 #include "text/files/Paths.h"
 #include "text/services/Options.h"
 #include "text/services/StatusReporter.h"
@@ -56,6 +57,7 @@ bool DocumentFile::IsItsFile(const std::string& path) const
 
 void DocumentFile::SetName(std::string name)
 {
+    const ChangeInProgress change{state_.Changing()};
     name_ = std::move(name);
     hasName_ = true;
 }
@@ -173,6 +175,13 @@ bool DocumentFile::WriteCopy(const std::string& path) const
     if (!written)
         Report(Text::FileOpenFailed, ReportKind::Error, path);
     return written;
+}
+
+bool DocumentFile::WriteRescueCopy(RescueFile& file) const noexcept
+{
+    for (LineNumber line; line < document_.LineCount(); ++line)
+        WriteRescuedLine(file, document_.LineAt(line).Text());
+    return file.Commit();
 }
 
 std::int64_t DocumentFile::LastBackupTime()

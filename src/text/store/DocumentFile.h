@@ -11,6 +11,7 @@ namespace jarv {
 
 class Document;
 class DocumentState;
+class RescueFile;
 
 enum class SaveResult {
     Saved,
@@ -61,6 +62,8 @@ public:
     bool Backup();
     /// The whole text, for its owner alone. The document stays as it is. A failure is reported.
     bool WriteCopy(const std::string& path) const;
+    /// What `WriteCopy` writes, with plain system calls and without allocating: for a rescue.
+    bool WriteRescueCopy(RescueFile& file) const noexcept;
     /// In `Milliseconds`. While the document is unmodified it is always now.
     std::int64_t LastBackupTime();
 

@@ -7,6 +7,8 @@
 
 namespace jarv {
 
+class RescueFile;
+
 /// Replaces a file with lines of text, in the code page and with the line ends that the options ask for.
 class LineWriter {
 public:
@@ -24,5 +26,8 @@ private:
     std::string path_;
     SafeFile file_;
 };
+
+/// Writes a line as a `LineWriter` does, without allocating: for a rescue.
+void WriteRescuedLine(RescueFile& file, std::string_view text) noexcept;
 
 } // namespace jarv

@@ -14,6 +14,7 @@ constexpr LineNumber FarBelow{std::numeric_limits<int>::max() / 2};
 
 void DocumentState::Reset(LineList lines)
 {
+    const ChangeInProgress change{changing_};
     lines_ = std::move(lines);
     cursor_ = {};
     changeCount_ = 0;
@@ -30,6 +31,7 @@ TextLine DocumentState::LineAt(LineNumber line) const
 
 std::string DocumentState::Replace(CharPlace at, int count, std::string_view text)
 {
+    const ChangeInProgress change{changing_};
     std::string& line = lines_[at.line].TextForEdit();
     const CommentState::Effect effect = comments_.EffectOf(line);
     std::string replaced = line.substr(at.index.Value(), count);
@@ -40,6 +42,7 @@ std::string DocumentState::Replace(CharPlace at, int count, std::string_view tex
 
 void DocumentState::Truncate(CharPlace at) noexcept
 {
+    const ChangeInProgress change{changing_};
     StoredLine& line = lines_[at.line];
     const CommentState::Effect effect = comments_.EffectOf(line.Text());
     line.Truncate(at.index.Value());
@@ -48,6 +51,7 @@ void DocumentState::Truncate(CharPlace at) noexcept
 
 void DocumentState::InsertLines(LineNumber at, std::vector<StoredLine>& lines)
 {
+    const ChangeInProgress change{changing_};
     for (const StoredLine& line : lines)
         NoteLength(line.Text());
     lines_.Insert(at, lines);
@@ -56,12 +60,14 @@ void DocumentState::InsertLines(LineNumber at, std::vector<StoredLine>& lines)
 
 std::vector<StoredLine> DocumentState::RemoveLines(LineNumber first, int count)
 {
+    const ChangeInProgress change{changing_};
     NoteLinesMoved(first);
     return lines_.Remove(first, count);
 }
 
 void DocumentState::RemoveLastLine() noexcept
 {
+    const ChangeInProgress change{changing_};
     NoteLinesMoved(LineNumber{LineCount() - 1});
     lines_.RemoveLast();
 }

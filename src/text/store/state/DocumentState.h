@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/system/SuddenEnd.h"
 #include "text/store/TextLine.h"
 #include "text/store/TextMark.h"
 #include "text/store/state/CommentState.h"
@@ -52,6 +53,10 @@ public:
 
     std::optional<LineRange> TakeLinesToRedraw();
 
+    /// Set while the lines, or what else a rescue writes of the document, are being changed.
+    ChangeMark& Changing() { return changing_; }
+    const ChangeMark& Changing() const { return changing_; }
+
 private:
     static constexpr int LeastLongestLine = 80;
 
@@ -68,6 +73,7 @@ private:
     std::int64_t changeCount_ = 0;
     int longestLine_ = LeastLongestLine;
     std::optional<LineRange> toRedraw_;
+    ChangeMark changing_;
 };
 
 } // namespace jarv

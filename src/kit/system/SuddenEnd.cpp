@@ -1,0 +1,192 @@
+#include "kit/system/SuddenEnd.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace jarv {
+namespace {
+
+/// The requests to end come first.
+constexpr std::array Signals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::size_t RequestCount = 4;
+
+/// How long a thread that faulted waits for the main thread to rescue what it changes.
+constexpr int SecondsToWaitForRescue = 10;
+
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+SuddenEnd::Rescue armed = nullptr;
+pid_t mainThread = 0;
+std::atomic<bool> rescueBegun{false};
+std::atomic<bool> rescueEnded{false};
+/// A fault of another thread, handed to the main thread, which may be in the middle of a change.
+std::atomic<int> handedOver{0};
+
+std::array<struct sigaction, Signals.size()> previousActions{};
+std::terminate_handler previousTerminate = nullptr;
+stack_t previousStack{};
+
+/// A stack overflow leaves no room on the stack itself for the handler.
+alignas(16) char signalStack[256 * 1024];
+
+sigset_t AllSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : Signals)
+        sigaddset(&set, signal);
+    return set;
+}
+
+bool IsRequest(int signal)
+{
+    return std::find(Signals.begin(), Signals.begin() + RequestCount, signal) !=
+           Signals.begin() + RequestCount;
+}
+
+pid_t ThisThread()
+{
+    return static_cast<pid_t>(syscall(SYS_gettid));
+}
+
+/// The rescue, unless it has begun already. No signal comes in between, and a fault in it is the end.
+void RescueOnce() noexcept
+{
+    const sigset_t all = AllSignals();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &all, &before);
+    if (armed && !rescueBegun.exchange(true)) {
+        armed();
+        rescueEnded = true;
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void ActByDefault(int signal)
+{
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+}
+
+[[noreturn]] void EndBy(int signal)
+{
+    ActByDefault(signal);
+    sigset_t just;
+    sigemptyset(&just);
+    sigaddset(&just, signal);
+    sigprocmask(SIG_UNBLOCK, &just, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+void WaitForRescue()
+{
+    timespec pause{.tv_sec = 0, .tv_nsec = 10'000'000};
+    for (int waited = 0; !rescueEnded && waited < SecondsToWaitForRescue * 100; ++waited)
+        nanosleep(&pause, nullptr);
+}
+
+void OnSignal(int signal, siginfo_t* info, void*)
+{
+    const int savedErrno = errno;
+    // What another process sends, or a terminal, can wait for a change to end; a fault here cannot.
+    bool asynchronous = IsRequest(signal) || (info->si_code <= 0 && info->si_pid != getpid());
+    if (ThisThread() != mainThread) {
+        // Only the main thread changes what the rescue writes, so only there can a rescue wait for a change.
+        if (!asynchronous)
+            handedOver = signal;
+        syscall(SYS_tgkill, getpid(), mainThread, signal);
+        if (asynchronous) {
+            errno = savedErrno;
+            return;
+        }
+        WaitForRescue();
+        ActByDefault(signal);
+        return; // to fault again, where the core dump shows it
+    }
+    if (handedOver.exchange(0) == signal)
+        asynchronous = true;
+
+    if (rescueBegun || !armed) {
+        if (!asynchronous)
+            EndBy(signal);
+        errno = savedErrno;
+        return; // the rescue under way ends the program
+    }
+    if (asynchronous && ChangeInProgress::AnyInProgress()) {
+        ChangeInProgress::DeferEnd(signal);
+        errno = savedErrno;
+        return;
+    }
+    RescueOnce();
+    if (!asynchronous && info->si_code > 0) {
+        // Returning runs the faulting instruction again, now with the default action.
+        ActByDefault(signal);
+        return;
+    }
+    EndBy(signal);
+}
+
+[[noreturn]] void OnTerminate()
+{
+    RescueOnce();
+    std::abort();
+}
+
+void OnExit()
+{
+    RescueOnce();
+}
+
+} // namespace
+
+SuddenEnd::SuddenEnd(Rescue rescue)
+{
+    static const bool exitHooked = std::atexit(OnExit) == 0;
+    (void)exitHooked;
+
+    armed = rescue;
+    mainThread = ThisThread();
+    rescueBegun = rescueEnded = false;
+    previousTerminate = std::set_terminate(OnTerminate);
+
+    const stack_t stack{.ss_sp = signalStack, .ss_flags = 0, .ss_size = sizeof signalStack};
+    sigaltstack(&stack, &previousStack);
+
+    struct sigaction action {};
+    action.sa_sigaction = OnSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
+    action.sa_mask = AllSignals();
+    for (std::size_t slot = 0; slot < Signals.size(); ++slot)
+        sigaction(Signals[slot], &action, &previousActions[slot]);
+}
+
+SuddenEnd::~SuddenEnd()
+{
+    for (std::size_t slot = 0; slot < Signals.size(); ++slot)
+        sigaction(Signals[slot], &previousActions[slot], nullptr);
+    sigaltstack(&previousStack, nullptr);
+    std::set_terminate(previousTerminate);
+    armed = nullptr;
+}
+
+void ChangeInProgress::EndAsAsked() noexcept
+{
+    const int signal = deferred_.exchange(0);
+    if (signal == 0 || rescueBegun || !armed)
+        return;
+    RescueOnce();
+    EndBy(signal);
+}
+
+} // namespace jarv
