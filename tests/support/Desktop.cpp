@@ -160,4 +160,11 @@ testing::AssertionResult DesktopTest::WaitForExit(Process& process)
            << "its exit status is " << *process.ExitStatus();
 }
 
+void DesktopTest::LoseDisplay()
+{
+    windowManager_.reset();
+    server_.reset();
+    std::remove(sandbox.HomePath("managed").c_str());
+}
+
 } // namespace jarv::test

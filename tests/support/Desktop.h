@@ -20,6 +20,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    int Id() const { return id_; }
     /// Nothing while it runs; 128 and the number of the signal when one ended it.
     std::optional<int> ExitStatus();
     /// Stops it and lets it go on, as if it were busy meanwhile.
@@ -52,6 +53,9 @@ protected:
     [[nodiscard]] testing::AssertionResult WaitForFile(std::string_view name, std::string_view content);
     /// Until the process has ended without an error.
     [[nodiscard]] testing::AssertionResult WaitForExit(Process& process);
+
+    /// Ends the X server under whatever runs on it, and the window manager with it. `SetUp` brings a new one.
+    void LoseDisplay();
 
     Sandbox sandbox;
 
