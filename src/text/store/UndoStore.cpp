@@ -21,21 +21,11 @@ bool TopChangesText(const std::deque<Group>& stack)
     return !stack.empty() && std::ranges::any_of(stack.back(), &EditAction::ChangesText);
 }
 
-/// Undoes the actions from the last back to `first`: all of them, or none.
-void UndoFrom(Group& group, Group::iterator first, DocumentState& state)
+/// Undoes the actions from the last back to `first`, which needs no memory.
+void UndoFrom(Group& group, Group::iterator first, DocumentState& state) noexcept
 {
-    auto action = group.rbegin();
-    const auto end = std::make_reverse_iterator(first);
-    try {
-        for (; action != end; ++action)
-            action->Undo(state);
-    } catch (...) {
-        [&]() noexcept {
-            for (auto undone = action.base(); undone != group.end(); ++undone)
-                undone->Do(state);
-        }();
-        throw;
-    }
+    for (auto action = group.rbegin(); action != std::make_reverse_iterator(first); ++action)
+        action->Undo(state);
 }
 
 /// All of them, or none.
@@ -46,10 +36,8 @@ void RedoAll(Group& group, DocumentState& state)
         for (; action != group.end(); ++action)
             action->Do(state);
     } catch (...) {
-        [&]() noexcept {
-            while (action != group.begin())
-                (--action)->Undo(state);
-        }();
+        while (action != group.begin())
+            (--action)->Undo(state);
         throw;
     }
 }

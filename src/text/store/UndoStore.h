@@ -11,7 +11,7 @@ struct EditAction;
 
 /// The actions that were done to a document and those that were undone, in groups: one group is all that one
 /// command, key or click did. A new action leaves the undone ones where they are. An action, an undo or a
-/// redo for which there is no memory changes nothing.
+/// redo for which there is no memory changes nothing. Undoing actions needs none.
 class UndoStore {
 public:
     /// Where the store stood, so that what was done since can be taken back.
@@ -41,7 +41,7 @@ public:
 
     Checkpoint Mark() const;
     /// Undoes and forgets every action done since the checkpoint, or since the last undo, redo or flush after
-    /// it, which cannot be taken back. Where that fails too, the program cannot go on.
+    /// it, which cannot be taken back. It needs no memory, so work that ran out of it can always be undone.
     void RollBack(const Checkpoint& checkpoint) noexcept;
 
 private:

@@ -44,7 +44,11 @@ protected:
             }
             if (!failed)
                 return;
-            undo.RollBack(checkpoint);
+            {
+                // Memory has run out, so taking the work back must need none: a refusal would end the program.
+                const AllocationLimit none{{.fromSize = 0}};
+                undo.RollBack(checkpoint);
+            }
             ASSERT_EQ(Take(), before) << name << ", with allocation " << allowed << " failing";
         }
     }
@@ -67,6 +71,15 @@ TEST_F(OutOfMemoryTest, AnEditThatRunsOutOfMemoryCanBeTakenBackWholeAndSoCanItsU
         {"indenting a mark", "⟦a\nb\n|c⟧\n", [](Document& d) { IndentMark(d); }},
         {"changing the case of a mark", "⌜ab\ncd|⌟\n",
          [](Document& d) { ChangeMarkCase(d, CaseChange::Upper); }},
+        {"one edit after another", "a|b\nc\nd\ne\n",
+         [](Document& d) {
+             d.JoinLine();
+             d.NewLine();
+             d.CurrentLine().TypeText("a longer text than fits in a string's own room");
+             d.InsertLinesBeside({"one"});
+             d.DeleteLines(2);
+             d.JoinLine();
+         }},
     };
     UndoStore& undo = document.GetUndoStore();
     for (const EditCase& edit : cases) {

@@ -40,6 +40,21 @@ std::string DocumentState::Replace(CharPlace at, int count, std::string_view tex
     return replaced;
 }
 
+void DocumentState::PutBack(CharPlace at, int count, std::string_view text) noexcept
+{
+    const ChangeInProgress change{changing_};
+    std::string& line = lines_[at.line].TextForEdit();
+    const CommentState::Effect effect = comments_.EffectOf(line);
+    line.replace(at.index.Value(), count, text);
+    NoteEdited(at.line, effect);
+}
+
+void DocumentState::OwnText(LineNumber line)
+{
+    const ChangeInProgress change{changing_};
+    lines_[line].TextForEdit();
+}
+
 void DocumentState::Truncate(CharPlace at) noexcept
 {
     const ChangeInProgress change{changing_};
@@ -58,11 +73,11 @@ void DocumentState::InsertLines(LineNumber at, std::vector<StoredLine>& lines)
     NoteLinesMoved(at);
 }
 
-std::vector<StoredLine> DocumentState::RemoveLines(LineNumber first, int count)
+void DocumentState::RemoveLines(LineNumber first, int count, std::vector<StoredLine>& to)
 {
     const ChangeInProgress change{changing_};
+    lines_.Remove(first, count, to);
     NoteLinesMoved(first);
-    return lines_.Remove(first, count);
 }
 
 void DocumentState::RemoveLastLine() noexcept

@@ -16,7 +16,7 @@ namespace jarv {
 
 /// What the edit actions work on: the lines, the cursor and the mark, with all that must keep in step with
 /// them. Nothing here is recorded or checked; only the actions and the loading of a file may change it.
-/// A change for which there is no memory is not made at all.
+/// A change for which there is no memory is not made at all. What undoes a change needs none.
 class DocumentState {
 public:
     /// No action may be left that holds one of the old lines.
@@ -29,11 +29,18 @@ public:
 
     /// Gives the text that was there.
     std::string Replace(CharPlace at, int count, std::string_view text);
+    /// Undoes a `Replace`, or a `Truncate` of a line that `OwnText` was given: the line has room for its
+    /// text as it was.
+    void PutBack(CharPlace at, int count, std::string_view text) noexcept;
+    /// Gives the line a text of its own, which keeps room for its length however much is cut off later.
+    void OwnText(LineNumber line);
     /// Cuts the line off at that place.
     void Truncate(CharPlace at) noexcept;
-    /// Takes the lines, or leaves them with the caller when there is no room for them.
+    /// Takes the lines, or leaves them with the caller when there is no room for them. Lines that were in
+    /// the document since it was loaded need no memory to come back.
     void InsertLines(LineNumber at, std::vector<StoredLine>& lines);
-    std::vector<StoredLine> RemoveLines(LineNumber first, int count);
+    /// Moves them to the end of `to`; that needs no memory where `to` has room for them.
+    void RemoveLines(LineNumber first, int count, std::vector<StoredLine>& to);
     void RemoveLastLine() noexcept;
 
     CharPlace Cursor() const { return cursor_; }

@@ -23,24 +23,36 @@ void InsertLine(DocumentState& state, LineNumber at, std::string text)
 
 // Each of these either changes the document or, when memory runs out, leaves it as it was.
 
+/// The first part keeps room for what is cut off, so that `JoinBack` needs no memory.
 void Split(DocumentState& state, CharPlace at)
 {
+    state.OwnText(at.line);
     InsertLine(state, at.line + 1, std::string{state.LineAt(at.line).Text().substr(at.index.Value())});
     state.Truncate(at);
 }
 
-/// Gives the place where the two lines meet.
-CharPlace Join(DocumentState& state, LineNumber line)
+/// Undoes a `Split` of that line; the second line goes to `removed`, which has room for it.
+void JoinBack(DocumentState& state, LineNumber line, std::vector<StoredLine>& removed) noexcept
 {
+    state.PutBack({line, state.LineAt(line).End()}, 0, state.LineAt(line + 1).Text());
+    state.RemoveLines(line + 1, 1, removed);
+}
+
+/// Gives the place where the two lines meet. The second line goes to `removed`.
+CharPlace Join(DocumentState& state, LineNumber line, std::vector<StoredLine>& removed)
+{
+    removed.reserve(1);
     const CharPlace seam{line, state.LineAt(line).End()};
     state.Replace(seam, 0, state.LineAt(line + 1).Text());
-    try {
-        state.RemoveLines(line + 1, 1);
-    } catch (...) {
-        state.Truncate(seam);
-        throw;
-    }
+    state.RemoveLines(line + 1, 1, removed);
     return seam;
+}
+
+/// Undoes a `Join` with the line that it removed.
+void SplitBack(DocumentState& state, CharPlace seam, std::vector<StoredLine>& removed) noexcept
+{
+    state.InsertLines(seam.line + 1, removed);
+    state.Truncate(seam);
 }
 
 /// Does the work on a line that the first step made real, or takes that step back.
@@ -69,7 +81,7 @@ void MoveCursorAction::Do(DocumentState& state)
     state.SetCursor({std::min(line_.value_or(old_.line), LineNumber{state.LineCount()}), index_});
 }
 
-void MoveCursorAction::Undo(DocumentState& state)
+void MoveCursorAction::Undo(DocumentState& state) noexcept
 {
     state.SetCursor(old_);
 }
@@ -80,7 +92,7 @@ void SetMarkAction::Do(DocumentState& state)
     state.SetMark(mark_);
 }
 
-void SetMarkAction::Undo(DocumentState& state)
+void SetMarkAction::Undo(DocumentState& state) noexcept
 {
     state.SetMark(old_);
 }
@@ -106,36 +118,38 @@ void ReplaceTextAction::Do(DocumentState& state)
     });
 }
 
-void ReplaceTextAction::Undo(DocumentState& state)
+void ReplaceTextAction::Undo(DocumentState& state) noexcept
 {
-    state.Replace(at_, static_cast<int>(text_.size()), replaced_);
+    state.PutBack(at_, static_cast<int>(text_.size()), replaced_);
     realLine_.Undo(state);
 }
 
 void SplitLineAction::Do(DocumentState& state)
 {
+    cutOff_.reserve(1);
     OnRealLine(state, realLine_, [&] {
         line_ = state.Cursor().line;
         Split(state, CursorWithinText(state));
     });
 }
 
-void SplitLineAction::Undo(DocumentState& state)
+void SplitLineAction::Undo(DocumentState& state) noexcept
 {
-    Join(state, line_);
+    JoinBack(state, line_, cutOff_);
+    cutOff_.clear();
     realLine_.Undo(state);
 }
 
 void JoinLineAction::Do(DocumentState& state)
 {
     const LineNumber line = state.Cursor().line;
-    seam_ = state.IsRealLine(line + 1) ? std::optional{Join(state, line)} : std::nullopt;
+    seam_ = state.IsRealLine(line + 1) ? std::optional{Join(state, line, joined_)} : std::nullopt;
 }
 
-void JoinLineAction::Undo(DocumentState& state)
+void JoinLineAction::Undo(DocumentState& state) noexcept
 {
     if (seam_)
-        Split(state, *seam_);
+        SplitBack(state, *seam_, joined_);
 }
 
 InsertLinesAction::InsertLinesAction(std::vector<std::string> lines) : count_(static_cast<int>(lines.size()))
@@ -151,18 +165,19 @@ void InsertLinesAction::Do(DocumentState& state)
     state.InsertLines(at_, lines_);
 }
 
-void InsertLinesAction::Undo(DocumentState& state)
+void InsertLinesAction::Undo(DocumentState& state) noexcept
 {
-    lines_ = state.RemoveLines(at_, count_);
+    // The lines left room here when they went in.
+    state.RemoveLines(at_, count_, lines_);
 }
 
 void DeleteLinesAction::Do(DocumentState& state)
 {
     at_ = state.Cursor().line;
-    lines_ = state.RemoveLines(at_, std::min(count_, state.LineCount() - at_.Value()));
+    state.RemoveLines(at_, std::min(count_, state.LineCount() - at_.Value()), lines_);
 }
 
-void DeleteLinesAction::Undo(DocumentState& state)
+void DeleteLinesAction::Undo(DocumentState& state) noexcept
 {
     state.InsertLines(at_, lines_);
 }
@@ -174,7 +189,7 @@ void EditAction::Do(DocumentState& state)
         state.CountChanges(1);
 }
 
-void EditAction::Undo(DocumentState& state)
+void EditAction::Undo(DocumentState& state) noexcept
 {
     std::visit([&](auto& action) { action.Undo(state); }, kind);
     if (Modifies(*this))

@@ -15,14 +15,15 @@ class DocumentState;
 
 // An action works at the cursor as it is when the action is done. A redo may therefore meet any text: `Do`
 // does what is possible there and keeps what it displaces, so that `Undo` is always exact. When memory runs
-// out, `Do` and `Undo` leave the document as it was.
+// out, `Do` leaves the document as it was. `Do` also takes whatever `Undo` will need, so that an undo, and
+// the rollback of work that ran out of memory, never needs memory of its own.
 
 class MoveCursorAction {
 public:
     /// Without a line, the cursor stays on the one it is on.
     MoveCursorAction(std::optional<LineNumber> line, CharIndex index) : line_(line), index_(index) {}
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
 
 private:
     std::optional<LineNumber> line_;
@@ -34,7 +35,7 @@ class SetMarkAction {
 public:
     explicit SetMarkAction(const TextMark& mark) : mark_(mark) {}
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
 
 private:
     TextMark mark_;
@@ -55,7 +56,7 @@ class ReplaceTextAction {
 public:
     ReplaceTextAction(int count, std::string_view text) : text_(text), count_(count) {}
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
 
 private:
     std::string text_;
@@ -68,27 +69,29 @@ private:
 class SplitLineAction {
 public:
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
 
 private:
     MakeLineRealAction realLine_;
     LineNumber line_;
+    std::vector<StoredLine> cutOff_; ///< Room for the second line when it is joined back.
 };
 
 class JoinLineAction {
 public:
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
 
 private:
     std::optional<CharPlace> seam_;
+    std::vector<StoredLine> joined_; ///< The second line, kept while its text is part of the first.
 };
 
 class InsertLinesAction {
 public:
     explicit InsertLinesAction(std::vector<std::string> lines);
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
 
 private:
     std::vector<StoredLine> lines_; ///< Empty while the document has them.
@@ -100,7 +103,7 @@ class DeleteLinesAction {
 public:
     explicit DeleteLinesAction(int count) : count_(count) {}
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
 
 private:
     std::vector<StoredLine> lines_; ///< Empty while the document has them.
@@ -115,7 +118,7 @@ struct EditAction {
         kind;
 
     void Do(DocumentState& state);
-    void Undo(DocumentState& state);
+    void Undo(DocumentState& state) noexcept;
     bool ChangesText() const;
 };
 

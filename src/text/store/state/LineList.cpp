@@ -1,28 +1,12 @@
 #include "text/store/state/LineList.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace jarv {
 namespace {
 
 constexpr std::size_t BlockSize = 256 * 1024;
-
-/// Moves lines from the top of one stack to the other, one by one.
-void Pour(std::vector<StoredLine>& from, std::vector<StoredLine>& to, int count)
-{
-    const auto top = std::make_move_iterator(from.rbegin());
-    to.insert(to.end(), top, top + count);
-    from.erase(from.end() - count, from.end());
-}
-
-/// Room for that many more, grown as the vector would grow itself.
-void MakeRoom(std::vector<StoredLine>& lines, std::size_t count)
-{
-    if (lines.capacity() - lines.size() < count)
-        lines.reserve(std::max(lines.size() + count, 2 * lines.capacity()));
-}
 
 } // namespace
 
@@ -44,7 +28,7 @@ void StoredLine::Truncate(std::size_t length) noexcept
 const StoredLine& LineList::operator[](LineNumber line) const
 {
     const auto index = static_cast<std::size_t>(line.Value());
-    return index < upper_.size() ? upper_[index] : lower_[Count() - 1 - index];
+    return places_[index < freeStart_ ? index : index + FreePlaces()];
 }
 
 StoredLine& LineList::operator[](LineNumber line)
@@ -52,45 +36,72 @@ StoredLine& LineList::operator[](LineNumber line)
     return const_cast<StoredLine&>(std::as_const(*this)[line]);
 }
 
+void LineList::Reserve(std::size_t count)
+{
+    const auto lines = static_cast<std::size_t>(Count());
+    if (count > lines)
+        MakeRoom(count - lines);
+}
+
 void LineList::Append(std::string_view text)
 {
-    MeetAt(LineNumber{Count()});
-    StoredLine line;
-    line.loaded_ = Keep(text);
-    upper_.push_back(std::move(line));
+    MakeRoom(1);
+    const std::string_view kept = Keep(text);
+    MoveFreePlacesTo(LineNumber{Count()});
+    places_[freeStart_++].loaded_ = kept;
 }
 
 void LineList::Insert(LineNumber at, std::vector<StoredLine>& lines)
 {
-    MeetAt(at);
-    MakeRoom(upper_, lines.size());
-    upper_.insert(upper_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    MakeRoom(lines.size());
+    MoveFreePlacesTo(at);
+    std::ranges::move(lines, places_.begin() + static_cast<std::ptrdiff_t>(freeStart_));
+    freeStart_ += lines.size();
     lines.clear();
 }
 
-std::vector<StoredLine> LineList::Remove(LineNumber first, int count)
+void LineList::Remove(LineNumber first, int count, std::vector<StoredLine>& to)
 {
-    MeetAt(first);
-    std::vector<StoredLine> removed;
-    Pour(lower_, removed, count);
-    return removed;
+    to.reserve(to.size() + count);
+    MoveFreePlacesTo(first);
+    const auto from = places_.begin() + static_cast<std::ptrdiff_t>(freeEnd_);
+    to.insert(to.end(), std::make_move_iterator(from), std::make_move_iterator(from + count));
+    freeEnd_ += count;
 }
 
 void LineList::RemoveLast() noexcept
 {
-    if (lower_.empty())
-        upper_.pop_back();
-    else
-        lower_.erase(lower_.begin());
+    MoveFreePlacesTo(LineNumber{Count() - 1});
+    places_[freeEnd_++] = {};
 }
 
-void LineList::MeetAt(LineNumber line)
+void LineList::MoveFreePlacesTo(LineNumber line) noexcept
 {
-    const int distance = line.Value() - static_cast<int>(upper_.size());
-    if (distance > 0)
-        Pour(lower_, upper_, distance);
-    else if (distance < 0)
-        Pour(upper_, lower_, -distance);
+    const auto at = static_cast<std::size_t>(line.Value());
+    const auto begin = places_.begin();
+    if (at < freeStart_) {
+        std::move_backward(begin + at, begin + freeStart_, begin + freeEnd_);
+        freeEnd_ -= freeStart_ - at;
+        freeStart_ = at;
+    } else if (at > freeStart_) {
+        const std::size_t moved = at - freeStart_;
+        std::move(begin + freeEnd_, begin + freeEnd_ + moved, begin + freeStart_);
+        freeStart_ += moved;
+        freeEnd_ += moved;
+    }
+}
+
+/// Grows as a vector would grow itself.
+void LineList::MakeRoom(std::size_t count)
+{
+    if (FreePlaces() >= count)
+        return;
+    std::vector<StoredLine> grown(std::max(places_.size() - FreePlaces() + count, 2 * places_.size()));
+    const std::size_t after = places_.size() - freeEnd_;
+    std::move(places_.begin(), places_.begin() + freeStart_, grown.begin());
+    std::move(places_.end() - after, places_.end(), grown.end() - after);
+    freeEnd_ = grown.size() - after;
+    places_.swap(grown);
 }
 
 std::string_view LineList::Keep(std::string_view text)
