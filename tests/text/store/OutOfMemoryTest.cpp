@@ -45,7 +45,7 @@ protected:
             if (!failed)
                 return;
             {
-                // Memory has run out, so taking the work back must need none: a refusal would end the program.
+                // Memory has run out: taking the work back must need none.
                 const AllocationLimit none{{.fromSize = 0}};
                 undo.RollBack(checkpoint);
             }
