@@ -3,6 +3,7 @@
 #include "kit/system/SafeFile.h"
 
 #include <csignal>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,32 @@ public:
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+};
+
+/// While it lives, the program can take only so much more address space than it has, as under `prlimit --as`:
+/// beyond that, allocations fail.
+class AddressSpaceLimit {
+public:
+#ifdef JARV_SANITIZE
+    static constexpr bool CanBeSet = false; ///< The sanitizers' shadow memory needs more than any such limit.
+#else
+    static constexpr bool CanBeSet = true;
+#endif
+
+    explicit AddressSpaceLimit(rlim_t room)
+    {
+        getrlimit(RLIMIT_AS, &previous_);
+        rlim_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit limit{pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room, previous_.rlim_max};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &previous_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
 
 private:
     rlimit previous_{};

@@ -1,56 +1,133 @@
 #include "kit/system/MemoryReserve.h"
 
-#include <utility>
+#include <atomic>
+#include <cstdlib>
+
+#include <sys/mman.h>
 
 namespace jarv {
 namespace {
 
+// Made and renewed by the main thread, but given back by whichever thread runs out of memory.
 MemoryReserve* reserve = nullptr;
+std::size_t reserveSize = 0;
+std::atomic<void*> reserved{nullptr};
+std::atomic<bool> unreported{false};
+
+/// Straight from the system, so that giving it back makes room for any kind of allocation.
+void* Map(std::size_t size)
+{
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return memory == MAP_FAILED ? nullptr : memory;
+}
+
+void Unmap(void* memory, std::size_t size)
+{
+    if (memory)
+        munmap(memory, size);
+}
+
+/// For an allocation that failed; it needs no memory itself.
+bool GiveBackReserve() noexcept
+{
+    void* memory = reserved.exchange(nullptr);
+    if (!memory)
+        return false;
+    Unmap(memory, reserveSize);
+    unreported = true;
+    return true;
+}
 
 } // namespace
 
 MemoryReserve::MemoryReserve(std::size_t size) : size_(size), previous_(std::get_new_handler())
 {
     reserve = this;
-    Renew();
+    reserveSize = size;
+    reserved = Map(size);
     std::set_new_handler(GiveBack);
 }
 
 MemoryReserve::~MemoryReserve()
 {
     std::set_new_handler(previous_);
+    Release();
     reserve = nullptr;
 }
 
 bool MemoryReserve::TakeUnreportedShortage()
 {
-    return reserve && std::exchange(reserve->unreported_, false);
+    return unreported.exchange(false);
 }
 
 void MemoryReserve::Renew()
 {
-    if (!reserve || reserve->memory_)
+    if (!reserve || reserved.load())
         return;
-    reserve->memory_.reset(new (std::nothrow) char[reserve->size_]);
-    reserve->unreported_ = false;
+    if (void* room = Map(2 * reserveSize))
+        Unmap(room, 2 * reserveSize);
+    else
+        return;
+    void* memory = Map(reserveSize);
+    void* none = nullptr;
+    if (!reserved.compare_exchange_strong(none, memory))
+        Unmap(memory, reserveSize);
+    unreported = false;
+}
+
+bool MemoryReserve::IsHeld()
+{
+    return reserved.load() != nullptr;
 }
 
 void MemoryReserve::Release()
 {
-    if (reserve)
-        reserve->memory_.reset();
+    Unmap(reserved.exchange(nullptr), reserveSize);
 }
 
 void MemoryReserve::GiveBack()
 {
-    if (reserve && reserve->memory_) {
-        reserve->memory_.reset();
-        reserve->unreported_ = true;
-    } else if (reserve && reserve->previous_) {
+    if (GiveBackReserve())
+        return;
+    if (reserve && reserve->previous_)
         reserve->previous_();
-    } else {
+    else
         throw std::bad_alloc{};
-    }
 }
 
 } // namespace jarv
+
+#ifndef JARV_SANITIZE
+// The toolkit does not survive a `malloc` that fails, so a failing one gets the reserve too, as `new` does.
+// These stand in front of the C library's own; the sanitizers put theirs there instead.
+
+extern "C" {
+
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+
+void* malloc(std::size_t size) noexcept
+{
+    void* memory = __libc_malloc(size);
+    return memory || !jarv::GiveBackReserve() ? memory : __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    void* memory = __libc_calloc(count, size);
+    std::size_t total = 0;
+    if (memory || __builtin_mul_overflow(count, size, &total) || !jarv::GiveBackReserve())
+        return memory;
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* memory, std::size_t size) noexcept
+{
+    // Of zero bytes, it frees what it is given and answers null.
+    void* moved = __libc_realloc(memory, size);
+    return moved || size == 0 || !jarv::GiveBackReserve() ? moved : __libc_realloc(memory, size);
+}
+
+} // extern "C"
+#endif

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <new>
 
 namespace jarv {
 
-/// Memory held back for the moment when an allocation fails. It is given back then, and the allocation tried
-/// again; only when that fails too does it throw. So there is room to abandon the work that asked, to say
-/// so, and to save. There is one, for the life of the program.
+/// Memory held back for the moment when an allocation fails, `malloc` in the toolkit as well as `new`. It is
+/// given back then, and the allocation tried again; only when that fails too does it fail. So there is room
+/// to abandon the work that asked, to say so, and to save. There is one, for the life of the program.
 class MemoryReserve {
 public:
     explicit MemoryReserve(std::size_t size);
@@ -17,10 +16,12 @@ public:
     MemoryReserve(const MemoryReserve&) = delete;
     MemoryReserve& operator=(const MemoryReserve&) = delete;
 
-    /// True once after the reserve was given back for an allocation that did not throw.
+    /// True once after the reserve was given back for an allocation that did not fail.
     static bool TakeUnreportedShortage();
-    /// Takes the reserve again, if it is gone and memory allows.
+    /// Takes the reserve again, if it is gone and as much again is free beyond it: the rest of the program
+    /// is not to be left short by it.
     static void Renew();
+    static bool IsHeld();
     /// Gives it back for good: for the last writes of a program that cannot go on.
     static void Release();
 
@@ -28,9 +29,7 @@ private:
     static void GiveBack();
 
     std::size_t size_;
-    std::unique_ptr<char[]> memory_;
     std::new_handler previous_;
-    bool unreported_ = false;
 };
 
 } // namespace jarv

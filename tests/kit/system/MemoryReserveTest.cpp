@@ -1,20 +1,26 @@
 #include "kit/system/MemoryReserve.h"
 
 #include "support/AllocationLimit.h"
+#include "support/Limits.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace jarv {
 namespace {
 
+using test::AddressSpaceLimit;
 using test::AllocationLimit;
+
+constexpr std::size_t ReserveSize = 16 << 20;
 
 // Kept where the compiler cannot see that nobody uses them, so that each allocation takes place.
 std::unique_ptr<int> kept;
 std::vector<char> keptBytes;
+void* keptMemory = nullptr;
 
 bool AllocateWithTheNextFailing()
 {
@@ -36,6 +42,37 @@ TEST(MemoryReserve, AnAllocationThatFailsGetsTheReserveAndOnlyThenThrows)
     EXPECT_TRUE(AllocateWithTheNextFailing());
     const AllocationLimit limit{{.fromSize = 1 << 20}};
     EXPECT_THROW(keptBytes.resize(1 << 20), std::bad_alloc);
+}
+
+TEST(MemoryReserve, AMallocThatFailsGetsTheReserveAsNewDoes)
+{
+    if (!AddressSpaceLimit::CanBeSet)
+        GTEST_SKIP() << "the address space cannot be limited here";
+    const MemoryReserve reserve(ReserveSize);
+    {
+        const AddressSpaceLimit limit{1 << 20};
+        keptMemory = std::malloc(ReserveSize / 2);
+    }
+    EXPECT_NE(keptMemory, nullptr);
+    EXPECT_TRUE(MemoryReserve::TakeUnreportedShortage());
+    std::free(keptMemory);
+}
+
+TEST(MemoryReserve, IsTakenBackOnlyWhereAsMuchAgainIsFreeBeyondIt)
+{
+    if (!AddressSpaceLimit::CanBeSet)
+        GTEST_SKIP() << "the address space cannot be limited here";
+    const MemoryReserve reserve(ReserveSize);
+    EXPECT_TRUE(MemoryReserve::IsHeld());
+    {
+        const AddressSpaceLimit limit{1 << 20};
+        EXPECT_TRUE(AllocateWithTheNextFailing());
+        EXPECT_FALSE(MemoryReserve::IsHeld());
+        MemoryReserve::Renew();
+        EXPECT_FALSE(MemoryReserve::IsHeld());
+    }
+    MemoryReserve::Renew();
+    EXPECT_TRUE(MemoryReserve::IsHeld());
 }
 
 TEST(MemoryReserve, PutsBackTheHandlerThatWasThere)
