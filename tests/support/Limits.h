@@ -48,7 +48,10 @@ public:
         const rlimit limit{pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + room, previous_.rlim_max};
         setrlimit(RLIMIT_AS, &limit);
     }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &previous_); }
+    ~AddressSpaceLimit()
+    {
+        setrlimit(RLIMIT_AS, &previous_);
+    }
     AddressSpaceLimit(const AddressSpaceLimit&) = delete;
     AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
 
