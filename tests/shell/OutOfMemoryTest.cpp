@@ -1,9 +1,12 @@
 #include "editor/CommandContext.h"
 #include "editor/EditorFrame.h"
 #include "kit/system/FileSystem.h"
+#include "kit/system/MemoryReserve.h"
+#include "kit/ui/DialogLayout.h"
 #include "shell/frame/Rescue.h"
 #include "support/AllocationLimit.h"
 #include "support/EditorTest.h"
+#include "support/Limits.h"
 #include "text/services/Options.h"
 #include "text/store/Document.h"
 
@@ -15,7 +18,9 @@
 namespace jarv {
 namespace {
 
+using test::AddressSpaceLimit;
 using test::AllocationLimit;
+using test::DialogDriver;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -76,6 +81,61 @@ TEST_F(NoMemory, AReflowThatRunsOutOfMemoryGivesBackOverwriteMode)
     TheOptions->InsertMode = false;
     ExpectAbandoned([] {}, [&] { Run(CommandId::LineWrapMarkedArea); });
     EXPECT_FALSE(TheOptions->InsertMode);
+}
+
+TEST_F(NoMemory, UnderALimitOfTheAddressSpaceWorkEndsInTheBoxAndTheDialogsStillOpenAndPaint)
+{
+    if (!AddressSpaceLimit::CanBeSet)
+        GTEST_SKIP() << "the address space cannot be limited here";
+    // As large as the program's own.
+    const MemoryReserve reserve{16 << 20};
+    const struct {
+        const char* name;
+        int lines;
+        rlim_t room;
+        CommandId command;
+        /// The file dialog goes on reading its folder in a thread of its own, which would not survive a
+        /// shortage that came later. So it is shown last.
+        bool openFile = false;
+    } cases[] = {
+        {"reflow", 100'000, 8 << 20, CommandId::LineWrapMarkedArea},
+        {"reflow of more lines", 400'000, 16 << 20, CommandId::LineWrapMarkedArea},
+        {"upper case", 400'000, 1 << 20, CommandId::MarkCaseUpper},
+        {"upper case with hardly any room", 400'000, 64 << 10, CommandId::MarkCaseUpper, true},
+    };
+    const auto cancel = [this](DialogDriver& dialog) {
+        user.Settle();
+        dialog.Click(DialogButton::Cancel);
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Open(std::string{row.name} + ".txt", ManyLines(row.lines));
+        user.Type("word ");
+        Run(CommandId::MarkSelectAll);
+        const std::string text = DocumentText();
+        user.ExpectMessageBox("The system has run out of memory");
+        user.ExpectDialog("Editor Options", cancel);
+        if (row.openFile)
+            user.ExpectFileDialog("Open File", {});
+        {
+            const AddressSpaceLimit limit{row.room};
+            Run(row.command);
+            user.Settle();
+            Run(CommandId::SearchDialog);
+            user.Dialog("Find").Click(DialogButton::Cancel);
+            Run(CommandId::ReplaceDialog);
+            user.Dialog("Replace").Click(DialogButton::Cancel);
+            Run(CommandId::OptionsEditor);
+            if (row.openFile)
+                Run(CommandId::FileOpen);
+            Run(CommandId::MarkHide);
+            Run(CommandId::MoveDocumentStart);
+            user.Type("!");
+            user.Settle();
+        }
+        Run(CommandId::Undo);
+        EXPECT_EQ(DocumentText(), text);
+    }
 }
 
 TEST_F(NoMemory, AFileTooLargeToLoadIsNotOpened)

@@ -34,6 +34,9 @@ public:
     void PutBack(CharPlace at, int count, std::string_view text) noexcept;
     /// Gives the line a text of its own, which keeps room for its length however much is cut off later.
     void OwnText(LineNumber line);
+    bool IsLoaded(LineNumber line) const { return lines_[line].IsLoaded(); }
+    /// For an undo that has brought back the text that was loaded: frees the memory of its copy.
+    void BackToLoaded(LineNumber line) noexcept { lines_[line].BackToLoaded(); }
     /// Cuts the line off at that place.
     void Truncate(CharPlace at) noexcept;
     /// Takes the lines, or leaves them with the caller when there is no room for them. Lines that were in

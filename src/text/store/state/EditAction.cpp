@@ -75,6 +75,17 @@ bool Modifies(const EditAction& action)
 
 } // namespace
 
+void LoadedLine::Note(const DocumentState& state, LineNumber line)
+{
+    loaded_ = state.IsRealLine(line) && state.IsLoaded(line);
+}
+
+void LoadedLine::Restore(DocumentState& state, LineNumber line) const noexcept
+{
+    if (loaded_)
+        state.BackToLoaded(line);
+}
+
 void MoveCursorAction::Do(DocumentState& state)
 {
     old_ = state.Cursor();
@@ -114,6 +125,7 @@ void ReplaceTextAction::Do(DocumentState& state)
 {
     OnRealLine(state, realLine_, [&] {
         at_ = CursorWithinText(state);
+        loaded_.Note(state, at_.line);
         replaced_ = state.Replace(at_, count_, text_);
     });
 }
@@ -121,6 +133,7 @@ void ReplaceTextAction::Do(DocumentState& state)
 void ReplaceTextAction::Undo(DocumentState& state) noexcept
 {
     state.PutBack(at_, static_cast<int>(text_.size()), replaced_);
+    loaded_.Restore(state, at_.line);
     realLine_.Undo(state);
 }
 
@@ -129,6 +142,7 @@ void SplitLineAction::Do(DocumentState& state)
     cutOff_.reserve(1);
     OnRealLine(state, realLine_, [&] {
         line_ = state.Cursor().line;
+        loaded_.Note(state, line_);
         Split(state, CursorWithinText(state));
     });
 }
@@ -137,19 +151,23 @@ void SplitLineAction::Undo(DocumentState& state) noexcept
 {
     JoinBack(state, line_, cutOff_);
     cutOff_.clear();
+    loaded_.Restore(state, line_);
     realLine_.Undo(state);
 }
 
 void JoinLineAction::Do(DocumentState& state)
 {
     const LineNumber line = state.Cursor().line;
+    loaded_.Note(state, line);
     seam_ = state.IsRealLine(line + 1) ? std::optional{Join(state, line, joined_)} : std::nullopt;
 }
 
 void JoinLineAction::Undo(DocumentState& state) noexcept
 {
-    if (seam_)
+    if (seam_) {
         SplitBack(state, *seam_, joined_);
+        loaded_.Restore(state, seam_->line);
+    }
 }
 
 InsertLinesAction::InsertLinesAction(std::vector<std::string> lines) : count_(static_cast<int>(lines.size()))

@@ -52,6 +52,17 @@ private:
     bool done_ = false;
 };
 
+/// Whether a line held the text that was loaded before an action, so that its undo gives back the copy
+/// that the action made.
+class LoadedLine {
+public:
+    void Note(const DocumentState& state, LineNumber line);
+    void Restore(DocumentState& state, LineNumber line) const noexcept;
+
+private:
+    bool loaded_ = false;
+};
+
 class ReplaceTextAction {
 public:
     ReplaceTextAction(int count, std::string_view text) : text_(text), count_(count) {}
@@ -64,6 +75,7 @@ private:
     int count_;
     MakeLineRealAction realLine_;
     CharPlace at_;
+    LoadedLine loaded_;
 };
 
 class SplitLineAction {
@@ -74,6 +86,7 @@ public:
 private:
     MakeLineRealAction realLine_;
     LineNumber line_;
+    LoadedLine loaded_;
     std::vector<StoredLine> cutOff_; ///< Room for the second line when it is joined back.
 };
 
@@ -84,6 +97,7 @@ public:
 
 private:
     std::optional<CharPlace> seam_;
+    LoadedLine loaded_;
     std::vector<StoredLine> joined_; ///< The second line, kept while its text is part of the first.
 };
 

@@ -20,6 +20,10 @@ public:
     std::string& TextForEdit();
     /// Needs no memory, so it cannot fail.
     void Truncate(std::size_t length) noexcept;
+    /// Whether it still only points to the text that was loaded.
+    bool IsLoaded() const { return !edited_; }
+    /// Frees the edited text, for an undo that has made it the loaded one again.
+    void BackToLoaded() noexcept { edited_.reset(); }
 
 private:
     friend class LineList;
