@@ -138,6 +138,21 @@ TEST_F(NoMemory, UnderALimitOfTheAddressSpaceWorkEndsInTheBoxAndTheDialogsStillO
     }
 }
 
+TEST_F(NoMemory, WhenTheToolkitsOwnAllocationFailsItGetsTheReserveAndTheUserIsToldOnce)
+{
+    if (!AddressSpaceLimit::CanBeSet)
+        GTEST_SKIP() << "the address space cannot be limited here";
+    const MemoryReserve reserve{16 << 20};
+    user.ExpectDialog("Editor Options", [this](DialogDriver& dialog) {
+        user.Settle();
+        dialog.Click(DialogButton::Cancel);
+    });
+    user.ExpectMessageBox("The system has run out of memory");
+    const AddressSpaceLimit limit{64 << 10};
+    Run(CommandId::OptionsEditor);
+    user.Settle();
+}
+
 TEST_F(NoMemory, AFileTooLargeToLoadIsNotOpened)
 {
     const std::string large = sandbox.Write("large.txt", ManyLines(100'000));
