@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace jarv::test {
 namespace {
@@ -68,6 +70,32 @@ TEST_F(SuddenEnd, HoweverTheEditorIsMadeToEndItFirstWritesEveryChangedDocumentAn
         EXPECT_TRUE(WaitForFile(backups + "Rescued.txt", "<missing>"));
         Shell("rm -f " + backups + "*");
     }
+}
+
+TEST_F(SuddenEnd, TwoEditorsThatEndTogetherKeepEachOthersRescues)
+{
+    const std::string backups = sandbox.ProgramPath("jbackup/");
+    sandbox.Write(backups + ".Rescue-1.part", "half of a rescue that was cut short");
+    std::vector<std::unique_ptr<Process>> editors;
+    for (const std::string text : {"first", "second"}) {
+        editors.push_back(std::make_unique<Process>(Jarv()));
+        // The frame that has just come has the keyboard, and shows no document yet.
+        ASSERT_TRUE(WaitUntil([&] {
+            return Shell("xdotool getwindowfocus getwindowname") == "Jarv for Windows\n";
+        })) << Shell("xdotool getwindowfocus getwindowname");
+        Press("alt+f n");
+        ASSERT_TRUE(WaitForTitle("untitled.txt]"));
+        Type(text);
+        ASSERT_TRUE(WaitForTitle("untitled.txt*]"));
+    }
+    EXPECT_EQ(sandbox.Read(backups + ".Rescue-1.part"), "<missing>");
+    for (const auto& editor : editors) {
+        kill(editor->Id(), SIGTERM);
+        ASSERT_TRUE(WaitUntil([&] { return editor->ExitStatus().has_value(); }));
+    }
+    EXPECT_EQ(sandbox.Read(backups + "untitled.txt") + sandbox.Read(backups + "untitled.txt.2"),
+              "first\nsecond\n");
+    EXPECT_EQ(sandbox.Read(backups + "Rescued.txt"), "untitled.txt\nuntitled.txt.2\n");
 }
 
 } // namespace

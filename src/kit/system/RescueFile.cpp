@@ -2,17 +2,25 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace jarv {
 namespace {
 
-constexpr const char* DraftName = ".Rescue.part";
-constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
+/// A rescue writes each file under a hidden name of its instance first.
+constexpr std::string_view DraftPrefix = ".Rescue-";
+constexpr std::string_view DraftSuffix = ".part";
+constexpr int WholeFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
+constexpr int AddedFlags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+/// How long a rescue waits for that of another instance in the same folder.
+constexpr int SecondsToWaitForOthers = 5;
 
 char buffer[64 * 1024];
 std::size_t buffered = 0;
@@ -41,7 +49,9 @@ void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept
 }
 
 RescueFolder::RescueFolder(std::string path)
-    : path_(std::move(path)), number_(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    : path_(std::move(path)),
+      draftName_(std::string(DraftPrefix) + std::to_string(getpid()) + std::string(DraftSuffix)),
+      number_(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
 }
 
@@ -67,6 +77,62 @@ bool RescueFolder::Has(const char* name) const noexcept
     return fstatat(Number(), name, &there, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+void RescueFolder::Lock() const noexcept
+{
+    timespec pause{.tv_sec = 0, .tv_nsec = 10'000'000};
+    for (int waited = 0; waited < SecondsToWaitForOthers * 100; ++waited) {
+        if (flock(Number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return;
+        nanosleep(&pause, nullptr);
+    }
+}
+
+void RescueFolder::ReadLines(const char* name, LineReader reader, void* context) const noexcept
+{
+    const int file = openat(Number(), name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return;
+    static char line[4096];
+    std::size_t length = 0;
+    char part[4096];
+    for (ssize_t count; (count = read(file, part, sizeof part)) != 0;) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            break;
+        for (const char byte : std::string_view{part, static_cast<std::size_t>(count)}) {
+            if (byte == '\n') {
+                reader({line, length}, context);
+                length = 0;
+            } else if (length < sizeof line) {
+                line[length++] = byte;
+            }
+        }
+    }
+    if (length > 0)
+        reader({line, length}, context);
+    close(file);
+}
+
+void RescueFolder::RemoveDraftsLeftBehind() const
+{
+    const int number = Number();
+    if (number < 0 || flock(number, LOCK_EX | LOCK_NB) != 0)
+        return;
+    const int listed = dup(number);
+    if (DIR* entries = listed >= 0 ? fdopendir(listed) : nullptr) {
+        while (const dirent* entry = readdir(entries)) {
+            const std::string_view name = entry->d_name;
+            if (name.starts_with(DraftPrefix) && name.ends_with(DraftSuffix))
+                unlinkat(number, entry->d_name, 0);
+        }
+        closedir(entries);
+    } else if (listed >= 0) {
+        close(listed);
+    }
+    flock(number, LOCK_UN);
+}
+
 bool RescueFolder::Holds(const char* name, const char* path) const noexcept
 {
     struct stat there {};
@@ -86,7 +152,8 @@ RescueFile::RescueFile(const RescueFolder& folder, const char* name, Kind kind) 
         ownsBuffer_ = true;
         buffered = 0;
     }
-    file_ = openat(folder_.Number(), kind_ == Kind::Whole ? DraftName : name_, Flags, 0600);
+    file_ = kind_ == Kind::Whole ? openat(folder_.Number(), folder_.draftName_.c_str(), WholeFlags, 0600)
+                                 : openat(folder_.Number(), name_, AddedFlags, 0600);
     // A file that was there keeps its permissions, which may be wider.
     if (file_ < 0 || fchmod(file_, 0600) != 0)
         Fail("open");
@@ -97,7 +164,7 @@ RescueFile::~RescueFile()
     if (file_ >= 0)
         close(file_);
     if (kind_ == Kind::Whole && file_ >= 0)
-        unlinkat(folder_.Number(), DraftName, 0);
+        unlinkat(folder_.Number(), folder_.draftName_.c_str(), 0);
     if (ownsBuffer_)
         bufferTaken = false;
 }
@@ -145,12 +212,13 @@ bool RescueFile::Commit() noexcept
     if (close(file) != 0) {
         file_ = -1;
         Fail("close");
-        unlinkat(folder_.Number(), DraftName, 0);
+        unlinkat(folder_.Number(), folder_.draftName_.c_str(), 0);
         return false;
     }
-    if (kind_ == Kind::Whole && renameat(folder_.Number(), DraftName, folder_.Number(), name_) != 0) {
+    if (kind_ == Kind::Whole &&
+        renameat(folder_.Number(), folder_.draftName_.c_str(), folder_.Number(), name_) != 0) {
         Fail("rename");
-        unlinkat(folder_.Number(), DraftName, 0);
+        unlinkat(folder_.Number(), folder_.draftName_.c_str(), 0);
         return false;
     }
     fsync(folder_.Number());

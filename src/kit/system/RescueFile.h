@@ -17,6 +17,15 @@ public:
 
     const std::string& Path() const { return path_; }
     bool Has(const char* name) const noexcept;
+    /// Keeps the rescues of other instances out of the folder until this one ends, or waits a few seconds for
+    /// theirs to end; after that it goes on all the same.
+    void Lock() const noexcept;
+    /// Hands each line of the file in the folder to the reader, read without allocating. A line longer than
+    /// the reader's room comes cut short.
+    using LineReader = void (*)(std::string_view line, void* context) noexcept;
+    void ReadLines(const char* name, LineReader reader, void* context) const noexcept;
+    /// Removes what rescues that were cut short left half written, unless a rescue is under way.
+    void RemoveDraftsLeftBehind() const;
     /// Whether the name in the folder leads to the very file that the path leads to.
     bool Holds(const char* name, const char* path) const noexcept;
 
@@ -25,6 +34,7 @@ private:
     int Number() const noexcept;
 
     std::string path_;
+    std::string draftName_; ///< Of this instance alone, as other instances may rescue into the folder too.
     mutable int number_;
 };
 
@@ -36,8 +46,8 @@ public:
     enum class Kind {
         Whole,    ///< Written under a hidden name first, so that the file of that name is its old text or the
                   ///< new.
-        AsItGoes, ///< Each write goes through at once, so that what is written stays if the rescue is cut
-                  ///< short.
+        AsItGoes, ///< Added to what the file holds, each write at once, so that what is written stays if the
+                  ///< rescue is cut short.
     };
 
     /// For its owner alone.

@@ -92,6 +92,12 @@ private:
 /// There is one rescue, and no stack to spare at a fatal signal.
 TakenNames* taken = nullptr;
 
+/// A name that an earlier rescue listed, of this instance or another, which no start has shown yet.
+void TakeListed(std::string_view line, void*) noexcept
+{
+    taken->Add(line.substr(0, line.find("  (")));
+}
+
 void Rescue(const Document& document, std::optional<RescueFile>& list)
 {
     const DocumentFile& file = document.File();
@@ -136,6 +142,8 @@ void RescueDocuments() noexcept
     if (!folder || !taken)
         return;
     taken->Clear();
+    folder->Lock();
+    folder->ReadLines(ListName, TakeListed, nullptr);
     for (const Document* document = Document::First(); document; document = document->Next()) {
         const DocumentFile& file = document->File();
         if (file.HasName() && folder->Holds(file.ShortName().data(), file.Name().c_str()))
@@ -167,6 +175,7 @@ RescueOnSuddenEnd::~RescueOnSuddenEnd()
 
 void ReportRescuedDocuments()
 {
+    RescueFolder(BackupFolder()).RemoveDraftsLeftBehind();
     const std::string path = JoinPath(BackupFolder(), ListName);
     const std::optional<std::string> list = ReadFile(path);
     if (!list)

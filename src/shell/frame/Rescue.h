@@ -5,7 +5,8 @@
 namespace jarv {
 
 /// Writes every modified document to the backup folder, with a list of them there that the next start shows.
-/// It allocates nothing and takes no lock, so that it can run where the program cannot go on.
+/// It allocates nothing, so that it can run where the program cannot go on, and waits for nothing but, for a
+/// few seconds at most, the rescue of another instance into the same folder, whose files it leaves alone.
 void RescueDocuments() noexcept;
 
 /// While it lives, a program that comes to a sudden end, however that comes, first rescues its documents.
