@@ -82,6 +82,8 @@ void DesktopTest::SetUp()
 {
     // The server picks a free display itself, so that tests can run side by side.
     const std::string display = sandbox.HomePath("display");
+    // A server that came before, for a test that lost its display, must not be taken for this one.
+    std::remove(display.c_str());
     server_.emplace(std::vector<std::string>{
         "sh", "-c",
         "exec Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 2>/dev/null 3>" +
