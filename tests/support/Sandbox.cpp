@@ -50,6 +50,7 @@ Sandbox::Sandbox() : root_(MakeTemporaryFolder())
     SetFolder("HOME", HomePath(""));
     SetFolder("XDG_CONFIG_HOME", HomePath(".config"));
     SetFolder("XDG_DATA_HOME", HomePath(".local/share"));
+    SetFolder("XDG_STATE_HOME", HomePath(".local/state"));
     SetFolder("XDG_RUNTIME_DIR", root_ + "/run");
     fs::create_directory(Path(""));
     fs::current_path(Path(""));

@@ -2,12 +2,12 @@
 
 #include "kit/system/Drafts.h"
 #include "kit/system/FileSystem.h"
+#include "kit/system/SaveRecord.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <ranges>
 #include <utility>
@@ -22,10 +22,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The drafts of one save.
+/// The drafts of one save, and the record of it that a later start would find.
 class DraftGroup {
 public:
+    explicit DraftGroup(fs::path stem, bool firstSave) : stem_(std::move(stem)), firstSave_(firstSave) {}
+
     void Add(fs::path path, DraftKind kind) { drafts_.push_back({std::move(path), kind, Descriptor()}); }
+    void Attach(SaveRecord::Left record)
+    {
+        firstSave_ = firstSave_ || record.note.firstSave;
+        record_ = std::move(record);
+    }
+
+    const fs::path& Stem() const { return stem_; }
+    bool IsFirstSave() const { return firstSave_; }
+    bool IsEmpty() const { return drafts_.empty(); }
 
     std::optional<fs::path> Find(DraftKind kind) const
     {
@@ -48,7 +59,9 @@ public:
     {
         std::ranges::for_each(drafts_ | std::views::reverse,
                               [](const Member& draft) { RemoveFile(draft.path); });
-        SyncDirectory(drafts_.front().path.parent_path());
+        SyncDirectory(stem_.parent_path());
+        if (record_)
+            RemoveFile(record_->path);
     }
 
 private:
@@ -58,29 +71,90 @@ private:
         Descriptor lock;
     };
 
+    fs::path stem_;
+    bool firstSave_;
     std::vector<Member> drafts_;
+    std::optional<SaveRecord::Left> record_;
 };
 
-std::vector<DraftGroup> GroupsIn(const fs::path& directory, const std::string& tie)
+void GatherGroups(std::vector<DraftGroup>& groups, const fs::path& directory, const std::string& tie,
+                  bool firstSave)
 {
-    std::map<std::string, DraftGroup> groups;
+    if (tie.empty())
+        return;
     for (const std::string& name : ListFiles(directory)) {
-        if (const std::optional<DraftName> draft = ParseDraftName(name, tie))
-            groups[draft->stem].Add(directory / name, draft->kind);
+        const std::optional<DraftName> draft = ParseDraftName(name, tie);
+        if (!draft)
+            continue;
+        const fs::path stem = directory / draft->stem;
+        auto group = std::ranges::find(groups, stem, &DraftGroup::Stem);
+        if (group == groups.end())
+            group = groups.insert(groups.end(), DraftGroup(stem, firstSave));
+        group->Add(directory / name, draft->kind);
     }
-    std::vector<DraftGroup> found;
-    for (auto& [stem, group] : groups)
-        found.push_back(std::move(group));
-    return found;
 }
 
-/// The directories where the drafts of a save of the file can be, and whether they are beside it.
-std::vector<std::pair<fs::path, bool>> DraftDirectories(const fs::path& target)
+DraftGroup GroupOf(const fs::path& stem, bool firstSave)
 {
-    std::vector<std::pair<fs::path, bool>> directories{{target.parent_path(), true}};
-    if (access(target.parent_path().c_str(), W_OK | X_OK) != 0)
-        directories.emplace_back(DraftDirectoryElsewhere(), false);
-    return directories;
+    DraftGroup group(stem, firstSave);
+    for (const std::string& name : ListFiles(stem.parent_path())) {
+        if (const std::optional<DraftKind> kind = DraftKindOf(name, stem.filename().native()))
+            group.Add(stem.parent_path() / name, *kind);
+    }
+    return group;
+}
+
+/// A file to look for drafts of: one that exists, or a free name in a folder that does.
+struct Target {
+    fs::path path;
+    std::optional<struct stat> status;
+};
+
+std::optional<Target> TargetOf(const std::string& path)
+{
+    struct stat status;
+    if (const std::optional<std::string> real = RealPath(path)) {
+        if (stat(real->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return Target{*real, status};
+    }
+    const fs::path name(path);
+    const std::optional<std::string> folder = RealPath(name.has_parent_path() ? name.parent_path() : ".");
+    if (!folder || lstat(path.c_str(), &status) == 0)
+        return std::nullopt;
+    return Target{fs::path(*folder) / name.filename(), std::nullopt};
+}
+
+/// The same name in the same folder, however the folder is reached.
+bool SameEntry(const fs::path& a, const fs::path& b)
+{
+    struct stat first, second;
+    return a.filename() == b.filename() && stat(a.parent_path().c_str(), &first) == 0 &&
+           stat(b.parent_path().c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+/// Every group of drafts that a save of the file can have left: found by their names, beside the file and
+/// elsewhere, and by the records of saves.
+std::vector<DraftGroup> GroupsFor(const Target& target)
+{
+    std::vector<DraftGroup> groups;
+    const fs::path folder = target.path.parent_path();
+    if (target.status) {
+        GatherGroups(groups, folder, DraftTie(target.path, *target.status, true), false);
+        for (const fs::path& elsewhere : DraftDirectoriesElsewhere())
+            GatherGroups(groups, elsewhere, DraftTie(target.path, *target.status, false), false);
+    }
+    GatherGroups(groups, folder, FirstSaveTie(target.path), true);
+    for (SaveRecord::Left& record : SaveRecord::FindLeft()) {
+        if (!SameEntry(record.note.target, target.path))
+            continue;
+        auto group = std::ranges::find(groups, record.note.stem, &DraftGroup::Stem);
+        if (group == groups.end())
+            group = groups.insert(groups.end(), GroupOf(record.note.stem, record.note.firstSave));
+        group->Attach(std::move(record));
+    }
+    return groups;
 }
 
 enum class Holds { New, Former, Torn, Other };
@@ -129,47 +203,110 @@ Holds Compare(const fs::path& target, const fs::path& fresh, const fs::path& for
 
 } // namespace
 
-struct CutShortSave::Impl {
+namespace {
+
+struct CutShort {
     fs::path target;
-    struct stat status;
+    std::optional<struct stat> status;
     DraftGroup drafts;
     bool torn = false;
+    std::optional<std::string> unsaved;
+};
+
+bool HoldsText(const std::optional<fs::path>& draft)
+{
+    const std::optional<FileStatus> status = draft ? StatusOf(*draft) : std::nullopt;
+    return status && status->size > 0;
+}
+
+/// What the drafts of one save mean for the file: a save that was cut short, or nothing. Those that mean
+/// nothing are removed, unless they must stay.
+std::optional<CutShort> Judge(const Target& target, DraftGroup& group)
+{
+    if (!group.Lock())
+        return std::nullopt;
+    const std::optional<fs::path> fresh = group.Find(DraftKind::New);
+    const std::optional<fs::path> secured = group.Find(DraftKind::Secured);
+    const auto unsaved = [&] {
+        return CutShort{.target = target.path, .drafts = std::move(group), .unsaved = *fresh};
+    };
+    if (group.IsFirstSave()) {
+        if (HoldsText(fresh))
+            return unsaved();
+        group.Remove();
+        return std::nullopt;
+    }
+    // Until the old content is secured, nothing has been written to the file.
+    if (!secured) {
+        group.Remove();
+        return std::nullopt;
+    }
+    // A secured content that lost its partner is nobody's to throw away.
+    if (!fresh)
+        return std::nullopt;
+    if (!target.status)
+        return unsaved();
+    const Holds holds = Compare(target.path, *fresh, *secured);
+    if (holds == Holds::New) {
+        group.Remove();
+        return std::nullopt;
+    }
+    return CutShort{.target = target.path,
+                    .status = target.status,
+                    .drafts = std::move(group),
+                    .torn = holds == Holds::Torn};
+}
+
+/// A torn file of Jarv's own gets the whole content that was being written.
+void PutRight(DraftGroup& group, const fs::path& target)
+{
+    const std::optional<fs::path> fresh = group.Find(DraftKind::New);
+    const std::optional<fs::path> secured = group.Find(DraftKind::Secured);
+    struct stat status;
+    if (fresh && secured && stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        Compare(target, *fresh, *secured) == Holds::Torn && CopyContent(*fresh, target) != CopyResult::Copied)
+        return;
+    group.Remove();
+}
+
+} // namespace
+
+struct CutShortSave::Impl {
+    CutShort save;
 };
 
 std::vector<CutShortSave> CutShortSave::Find(const std::string& path)
 {
     std::vector<CutShortSave> saves;
-    const std::optional<std::string> target = RealPath(path);
-    struct stat status;
-    if (!target || stat(target->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    const std::optional<Target> target = TargetOf(path);
+    if (!target)
         return saves;
-
-    for (const auto& [directory, besideIt] : DraftDirectories(*target)) {
-        for (DraftGroup& group : GroupsIn(directory, DraftTie(*target, status, besideIt))) {
-            if (!group.Lock())
-                continue;
-            const std::optional<fs::path> fresh = group.Find(DraftKind::New);
-            const std::optional<fs::path> secured = group.Find(DraftKind::Secured);
-            // Until the old content is secured, nothing has been written to the file.
-            if (!secured) {
-                group.Remove();
-                continue;
-            }
-            // A secured content that lost its partner is nobody's to throw away.
-            if (!fresh)
-                continue;
-            const Holds holds = Compare(*target, *fresh, *secured);
-            if (holds == Holds::New) {
-                group.Remove();
-                continue;
-            }
-            saves.push_back(CutShortSave(std::make_unique<Impl>(Impl{.target = *target,
-                                                                     .status = status,
-                                                                     .drafts = std::move(group),
-                                                                     .torn = holds == Holds::Torn})));
-        }
+    for (DraftGroup& group : GroupsFor(*target)) {
+        if (std::optional<CutShort> save = Judge(*target, group))
+            saves.push_back(CutShortSave(std::make_unique<Impl>(std::move(*save))));
     }
     return saves;
+}
+
+std::vector<std::string> CutShortSave::Sweep()
+{
+    std::vector<std::string> offered;
+    for (SaveRecord::Left& record : SaveRecord::FindLeft()) {
+        const SaveNote note = record.note;
+        {
+            DraftGroup group = GroupOf(note.stem, note.firstSave);
+            group.Attach(std::move(record));
+            if (!group.Lock())
+                continue;
+            if (group.IsEmpty() || note.whose == Whose::Jarvs) {
+                PutRight(group, note.target);
+                continue;
+            }
+        }
+        if (!Find(note.target).empty())
+            offered.push_back(note.target);
+    }
+    return offered;
 }
 
 CutShortSave::CutShortSave(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -179,19 +316,29 @@ CutShortSave::~CutShortSave() = default;
 
 bool CutShortSave::IsTorn() const
 {
-    return impl_->torn;
+    return impl_->save.torn;
+}
+
+bool CutShortSave::IsUnsaved() const
+{
+    return impl_->save.unsaved.has_value();
+}
+
+const std::string& CutShortSave::UnsavedText() const
+{
+    return *impl_->save.unsaved;
 }
 
 bool CutShortSave::Restore(Content content)
 {
     // The file may have been replaced while the user was asked.
     struct stat now;
-    if (stat(impl_->target.c_str(), &now) != 0 || now.st_dev != impl_->status.st_dev ||
-        now.st_ino != impl_->status.st_ino)
+    if (!impl_->save.status || stat(impl_->save.target.c_str(), &now) != 0 ||
+        now.st_dev != impl_->save.status->st_dev || now.st_ino != impl_->save.status->st_ino)
         return false;
     const DraftKind source = content == Content::New ? DraftKind::New : DraftKind::Secured;
     SurviveSizeLimit();
-    if (!CopyContent(*impl_->drafts.Find(source), impl_->target))
+    if (CopyContent(*impl_->save.drafts.Find(source), impl_->save.target) != CopyResult::Copied)
         return false;
     Discard();
     return true;
@@ -199,7 +346,7 @@ bool CutShortSave::Restore(Content content)
 
 void CutShortSave::Discard()
 {
-    impl_->drafts.Remove();
+    impl_->save.drafts.Remove();
 }
 
 } // namespace jarv

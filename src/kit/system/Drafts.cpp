@@ -1,6 +1,7 @@
 #include "kit/system/Drafts.h"
 
 #include "kit/system/FileSystem.h"
+#include "kit/system/RuntimeFolder.h"
 #include "kit/system/StableHash.h"
 
 #include <cerrno>
@@ -88,9 +89,25 @@ bool Draft::Become(DraftKind kind)
     return true;
 }
 
-fs::path DraftDirectoryElsewhere()
+std::vector<fs::path> DraftDirectoriesElsewhere()
 {
-    return GetEnvironment("TMPDIR").value_or(P_tmpdir);
+    const std::optional<std::string> state = GetEnvironment("XDG_STATE_HOME");
+    const std::optional<std::string> home = GetEnvironment("HOME");
+    std::vector<fs::path> folders;
+    if (state && state->starts_with('/'))
+        folders.push_back(fs::path(*state) / "Jarv/drafts");
+    else if (home && home->starts_with('/'))
+        folders.push_back(fs::path(*home) / ".local/state/Jarv/drafts");
+    // For a user who writes with another's home, as the superuser may.
+    folders.push_back(fs::path(P_tmpdir) / ("jarv-" + std::to_string(geteuid())) / "drafts");
+    std::erase_if(folders, [](const fs::path& folder) { return !MakePrivateFolder(folder); });
+    return folders;
+}
+
+std::optional<fs::path> DraftDirectoryElsewhere()
+{
+    const std::vector<fs::path> folders = DraftDirectoriesElsewhere();
+    return folders.empty() ? std::nullopt : std::optional(folders.front());
 }
 
 std::string DraftTie(const fs::path& target, const struct stat& status, bool besideIt)
@@ -100,6 +117,19 @@ std::string DraftTie(const fs::path& target, const struct stat& status, bool bes
     hash.Add(static_cast<std::uint64_t>(status.st_ino));
     if (!besideIt)
         hash.Add(static_cast<std::uint64_t>(status.st_dev));
+    return hash.Hex();
+}
+
+std::string FirstSaveTie(const fs::path& target)
+{
+    struct stat folder;
+    if (stat(target.parent_path().c_str(), &folder) != 0)
+        return {};
+    StableHash hash;
+    hash.Add(target.filename().native());
+    hash.Add(static_cast<std::uint64_t>(folder.st_dev));
+    hash.Add(static_cast<std::uint64_t>(folder.st_ino));
+    hash.Add(std::string_view("first save"));
     return hash.Hex();
 }
 
@@ -116,6 +146,16 @@ std::optional<DraftName> ParseDraftName(std::string_view name, std::string_view 
     return std::nullopt;
 }
 
+std::optional<DraftKind> DraftKindOf(std::string_view name, std::string_view stem)
+{
+    for (const DraftKind kind : {DraftKind::New, DraftKind::Securing, DraftKind::Secured}) {
+        if (name.size() == stem.size() + Suffix(kind).size() && name.starts_with(stem) &&
+            name.ends_with(Suffix(kind)))
+            return kind;
+    }
+    return std::nullopt;
+}
+
 bool LockDraft(const Descriptor& draft)
 {
     return flock(draft.Number(), LOCK_EX | LOCK_NB) == 0;
@@ -127,20 +167,29 @@ void SurviveSizeLimit()
     [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, [](int) {});
 }
 
-bool CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
+CopyResult CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
 {
     const Descriptor source = Descriptor::Open(sourcePath, O_RDONLY);
     Descriptor target = Descriptor::Open(targetPath, O_WRONLY);
+    if (!source.IsOpen() || !target.IsOpen())
+        return CopyResult::Untouched;
+    // A write that fails part of the way still moves the offset.
+    const auto failed = [&target] {
+        return lseek(target.Number(), 0, SEEK_CUR) == 0 ? CopyResult::Untouched : CopyResult::Failed;
+    };
     std::vector<char> block(SaveBlockSize);
     off_t size = 0;
     while (const std::optional<std::size_t> count = source.Read(block)) {
-        if (*count == 0)
-            return ftruncate(target.Number(), size) == 0 && fsync(target.Number()) == 0 && target.Close();
+        if (*count == 0) {
+            if (ftruncate(target.Number(), size) != 0)
+                return failed();
+            return fsync(target.Number()) == 0 && target.Close() ? CopyResult::Copied : CopyResult::Failed;
+        }
         if (!target.Write({block.data(), *count}))
-            break;
+            return failed();
         size += static_cast<off_t>(*count);
     }
-    return false;
+    return failed();
 }
 
 void SyncDirectory(const fs::path& directory)

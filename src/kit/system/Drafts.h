@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct stat;
 
@@ -33,6 +34,8 @@ public:
     Draft& operator=(const Draft&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    /// The path that the names of all the drafts of its save begin with.
+    std::filesystem::path Stem() const { return path_.parent_path() / stem_; }
     /// Renames it after what it holds now.
     bool Become(DraftKind kind);
     void Keep() { remove_ = false; }
@@ -48,12 +51,16 @@ private:
     bool remove_ = false;
 };
 
-/// Where drafts go when the file's own directory takes no new files.
-std::filesystem::path DraftDirectoryElsewhere();
+/// Where drafts go when the file's own directory takes no new files: folders of this user's alone, which
+/// every start shares, the first one first. Those that are not this user's alone are left out.
+std::vector<std::filesystem::path> DraftDirectoriesElsewhere();
+std::optional<std::filesystem::path> DraftDirectoryElsewhere();
 
 /// What the names of the drafts for that file begin with, in a directory beside it or elsewhere. It stands
 /// for the file's name and its inode, and outside its own directory for its device too.
 std::string DraftTie(const std::filesystem::path& target, const struct stat& status, bool besideIt);
+/// The same for a file that does not exist yet: it stands for the name and for the directory.
+std::string FirstSaveTie(const std::filesystem::path& target);
 
 /// What a draft whose name begins with the tie holds, and the name that its other drafts share.
 struct DraftName {
@@ -61,6 +68,8 @@ struct DraftName {
     DraftKind kind = DraftKind::New;
 };
 std::optional<DraftName> ParseDraftName(std::string_view name, std::string_view tie);
+/// What a draft of the save whose drafts share that stem holds.
+std::optional<DraftKind> DraftKindOf(std::string_view name, std::string_view stem);
 
 /// Takes the lock of a draft that no running save holds. Where the file system has no locks, nobody can tell.
 bool LockDraft(const Descriptor& draft);
@@ -68,9 +77,12 @@ bool LockDraft(const Descriptor& draft);
 /// A write beyond the file size limit must fail, not end the program.
 void SurviveSizeLimit();
 
+enum class CopyResult { Copied, Untouched, Failed };
+
 /// Gives the target the content of the source, durably. It is shortened last, so that the room of its old
-/// content is never given up while that might have to go back.
-bool CopyContent(const std::filesystem::path& source, const std::filesystem::path& target);
+/// content is never given up while that might have to go back. Untouched when it failed before a byte of
+/// the target was written.
+CopyResult CopyContent(const std::filesystem::path& source, const std::filesystem::path& target);
 
 /// Makes the names in a directory durable, where the file system can do that.
 void SyncDirectory(const std::filesystem::path& directory);

@@ -14,11 +14,17 @@ RuntimeFolder FindRuntimeFolder()
 
     const std::string folder =
         GetEnvironment("TMPDIR").value_or("/tmp") + "/jarv-" + std::to_string(geteuid());
-    mkdir(folder.c_str(), S_IRWXU);
+    return {folder, MakePrivateFolder(folder)};
+}
+
+bool MakePrivateFolder(const std::string& path)
+{
+    if (const auto slash = path.rfind('/'); slash != std::string::npos && slash > 0)
+        MakePrivateFolder(path.substr(0, slash));
+    mkdir(path.c_str(), S_IRWXU);
     struct stat status {};
-    const bool isPrivate = lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-                           status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-    return {folder, isPrivate};
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 } // namespace jarv

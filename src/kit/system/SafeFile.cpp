@@ -3,6 +3,7 @@
 #include "kit/system/Drafts.h"
 #include "kit/system/ExtendedAttributes.h"
 #include "kit/system/FileSystem.h"
+#include "kit/system/SaveRecord.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -60,13 +61,16 @@ struct SafeFile::Impl {
         if (ok)
             sync_file_range(draft->file.Number(), 0, 0, SYNC_FILE_RANGE_WRITE);
     }
+    void Note(bool firstSave);
     bool Finish();
     bool Rename();
     bool OverwriteInPlace();
 
     unsigned permissionLimit = AnyPermissions;
+    Whose whose = Whose::Jarvs;
     fs::path target;
     std::optional<unsigned> oldPermissions;
+    std::optional<SaveRecord> record;
     std::optional<Draft> draft;
     std::string buffer;
     bool renames = true;
@@ -85,9 +89,17 @@ bool SafeFile::Impl::Start(const std::string& path)
         if (S_ISREG(old.st_mode) && IsWritable(target))
             StartReplacement(old);
     } else if (errno == ENOENT) {
-        draft.emplace(target.parent_path(), "", DEFFILEMODE & permissionLimit);
+        draft.emplace(target.parent_path(), FirstSaveTie(target), DEFFILEMODE & permissionLimit);
+        Note(true);
     }
     return draft && draft->file.IsOpen();
+}
+
+/// Before a byte of the text is in a draft.
+void SafeFile::Impl::Note(bool firstSave)
+{
+    if (draft->file.IsOpen())
+        record.emplace(SaveNote{draft->Stem(), target, whose, firstSave});
 }
 
 void SafeFile::Impl::StartReplacement(const struct stat& old)
@@ -95,10 +107,15 @@ void SafeFile::Impl::StartReplacement(const struct stat& old)
     oldPermissions = old.st_mode & ALLPERMS;
     draft.emplace(target.parent_path(), DraftTie(target, old, true), OwnerOnly);
     if (!draft->file.IsOpen()) {
-        draft.emplace(DraftDirectoryElsewhere(), DraftTie(target, old, false), OwnerOnly);
         renames = false;
+        const std::optional<fs::path> elsewhere = DraftDirectoryElsewhere();
+        if (!elsewhere)
+            return;
+        draft.emplace(*elsewhere, DraftTie(target, old, false), OwnerOnly);
+        Note(false);
         return;
     }
+    Note(false);
     renames = old.st_nlink == 1 && !HasAccessList(target) && !HasAccessList(draft->Path()) &&
               fchown(draft->file.Number(), old.st_uid, old.st_gid) == 0;
 }
@@ -138,27 +155,37 @@ bool SafeFile::Impl::OverwriteInPlace()
 
     // Once secured, the old content stays until the new one is in place, for the next open to offer.
     Draft oldContent(*draft, DraftKind::Securing, OwnerOnly);
-    if (!oldContent.file.IsOpen() || !CopyContent(target, oldContent.Path()) ||
+    if (!oldContent.file.IsOpen() || CopyContent(target, oldContent.Path()) != CopyResult::Copied ||
         !oldContent.Become(DraftKind::Secured))
         return false;
     SyncDirectory(oldContent.Path().parent_path());
 
-    if (CopyContent(draft->Path(), target))
+    switch (CopyContent(draft->Path(), target)) {
+    case CopyResult::Copied:
         return true;
+    case CopyResult::Untouched:
+        return false;
+    case CopyResult::Failed:
+        break;
+    }
     // With a new time, the old content would be offered for a reload in place of the unsaved text.
-    if (CopyContent(oldContent.Path(), target)) {
+    if (CopyContent(oldContent.Path(), target) == CopyResult::Copied) {
         RestoreTime(target, old.st_mtim);
     } else {
         oldContent.Keep();
         draft->Keep();
+        if (record)
+            record->Keep();
     }
     return false;
 }
 
-SafeFile::SafeFile(const std::string& path, unsigned permissionLimit) : impl_(std::make_unique<Impl>())
+SafeFile::SafeFile(const std::string& path, unsigned permissionLimit, Whose whose)
+    : impl_(std::make_unique<Impl>())
 {
     SurviveSizeLimit();
     impl_->permissionLimit = permissionLimit | S_IRWXU;
+    impl_->whose = whose;
     impl_->ok = impl_->Start(path);
 }
 
@@ -185,6 +212,7 @@ bool SafeFile::Commit()
 {
     impl_->ok = impl_->Finish();
     impl_->draft.reset();
+    impl_->record.reset();
     return impl_->ok;
 }
 

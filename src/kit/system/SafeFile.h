@@ -6,6 +6,10 @@
 
 namespace jarv {
 
+/// Whose text a file holds. What a save of it that a kill cut short leaves behind is offered again where it
+/// is the user's, and put right and removed at the next start where it is Jarv's own.
+enum class Whose { Jarvs, Users };
+
 /// The one way to create or replace a file. Nothing happens to the old content before `Commit`, and unless
 /// that succeeds the old content stays. Symbolic and hard links, mode, owner and extended attributes are
 /// kept; a write-protected file is a failure.
@@ -16,7 +20,8 @@ public:
 
     /// Others get no permission on the file that is not in the limit, whether the file is new or not. Its
     /// owner can always read and write a new one.
-    explicit SafeFile(const std::string& path, unsigned permissionLimit = AnyPermissions);
+    explicit SafeFile(const std::string& path, unsigned permissionLimit = AnyPermissions,
+                      Whose whose = Whose::Jarvs);
     /// Throws away what was not committed.
     ~SafeFile();
 

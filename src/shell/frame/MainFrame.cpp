@@ -2,6 +2,7 @@
 
 #include "editor/commands/ListCommands.h"
 #include "editor/view/DocumentWindow.h"
+#include "kit/system/CutShortSave.h"
 #include "kit/ui/KitApplication.h"
 #include "resources/Menus.h"
 #include "resources/pictures/ProgramPictures.h"
@@ -19,6 +20,8 @@ MainFrame::MainFrame(const std::string& programFile, const Arguments& arguments,
                      std::unique_ptr<LocalServer> socket)
     : HelpFrame(ApplicationTitle)
 {
+    // Before Jarv reads its own files, which a save cut short may have torn.
+    const std::vector<std::string> cutShort = CutShortSave::Sweep();
     SetIcon(ProgramIcon());
     for (const MenuResource& resource : MenuBarResource()) {
         KitMenu& menu = *menus_.emplace_back(&AddMenu(resource.title));
@@ -50,6 +53,10 @@ MainFrame::MainFrame(const std::string& programFile, const Arguments& arguments,
     TheApplication->SetIdleHandler([this] { OnIdle(); });
     TheApplication->SetOutOfMemoryHandler(ReportOutOfMemory);
     WhenIdle(ReportRescuedDocuments);
+    WhenIdle([this, cutShort] {
+        for (const std::string& path : cutShort)
+            OpenDocument(path);
+    });
     Show(mode);
     if (refusedFolder)
         Report(Text::SocketFolderNotPrivate, ReportKind::Warning, *refusedFolder);

@@ -21,15 +21,24 @@ bool Offer(CutShortSave& save, const std::string& path)
 
 } // namespace
 
-void OfferCutShortSaves(const std::string& path)
+std::optional<CutShortSave> OfferCutShortSaves(const std::string& path)
 {
+    std::optional<CutShortSave> unsaved;
     for (CutShortSave& save : CutShortSave::Find(path)) {
-        if (!Offer(save, path)) {
+        // One text at a time can take the file's place; the next open offers the others.
+        if (save.IsUnsaved() && !unsaved) {
+            if (ShowMessageBox(LoadFormattedMessage(Text::AskOpenUnsavedText, path), ApplicationTitle,
+                               MessageStyle::YesNo) == Answer::Yes)
+                unsaved = std::move(save);
+            else
+                save.Discard();
+        } else if (!save.IsUnsaved() && !Offer(save, path)) {
             ShowMessageBox(LoadFormattedMessage(Text::RestoreFailed, path), ErrorCaption,
                            MessageStyle::Error);
-            return;
+            break;
         }
     }
+    return unsaved;
 }
 
 } // namespace jarv

@@ -220,14 +220,19 @@ void DocumentFile::NoticeIfGone()
 
 bool DocumentFile::Read()
 {
-    OfferCutShortSaves(name_);
-    auto text = LoadText(name_, LoadedLinesPerDot);
+    std::optional<CutShortSave> unsaved = OfferCutShortSaves(name_);
+    auto text = LoadText(unsaved ? unsaved->UnsavedText() : name_, LoadedLinesPerDot);
     if (!text)
         return false;
 
     document_.GetUndoStore().Flush();
     state_.Reset(std::move(text->lines));
-    status_ = toldStatus_ = text->status;
+    status_ = toldStatus_ = unsaved ? FileStatus() : text->status;
+    if (unsaved) {
+        // Its only copy is the document now, which is not yet its file's text.
+        state_.CountChanges(1);
+        unsaved->Discard();
+    }
     cutShort_ = text->IsCutShort();
     nulsReplaced_ = text->hadNuls;
     if (nulsReplaced_)
@@ -244,7 +249,8 @@ bool DocumentFile::Read()
 
 bool DocumentFile::WriteTo(const std::string& path)
 {
-    if (!WriteLines(document_, LinesToSave(document_), LineWriter{path}))
+    if (!WriteLines(document_, LinesToSave(document_),
+                    LineWriter{path, SafeFile::AnyPermissions, Whose::Users}))
         return false;
     status_ = toldStatus_ = StatusOf(path).value_or(FileStatus{});
     cutShort_ = false;

@@ -12,8 +12,9 @@ class RescueFile;
 /// Replaces a file with lines of text, in the code page and with the line ends that the options ask for.
 class LineWriter {
 public:
-    explicit LineWriter(const std::string& path, unsigned permissionLimit = SafeFile::AnyPermissions)
-        : path_(path), file_(path, permissionLimit)
+    explicit LineWriter(const std::string& path, unsigned permissionLimit = SafeFile::AnyPermissions,
+                        Whose whose = Whose::Jarvs)
+        : path_(path), file_(path, permissionLimit, whose)
     {
     }
 

@@ -72,7 +72,7 @@ std::optional<std::string> MarkedOrWordText(const Document& document)
 
 bool WriteMarkToFile(const Document& document, const std::string& path)
 {
-    LineWriter writer{path};
+    LineWriter writer{path, SafeFile::AnyPermissions, Whose::Users};
     const auto [first, last] = MarkedLines(document);
     for (LineNumber line = first; line <= last; ++line)
         writer.WriteLine(MarkedPart(document, line));
