@@ -64,13 +64,14 @@ enum class KillWhile { Drafting, Committing };
 /// Saves in a child process, which is killed as a user would kill it, at the moment that a file the save
 /// writes reaches a size: while the new content is drafted, or after that, while it is committed. True when
 /// it died so.
-inline bool SaveKilledAtSize(const std::string& path, std::string_view content, rlim_t bytes, KillWhile when)
+inline bool SaveKilledAtSize(const std::string& path, std::string_view content, rlim_t bytes, KillWhile when,
+                             Whose whose = Whose::Jarvs)
 {
     const pid_t child = fork();
     if (child == 0) {
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
-        SafeFile file(path);
+        SafeFile file(path, SafeFile::AnyPermissions, whose);
         const auto limit = [bytes] {
             rlimit size{};
             getrlimit(RLIMIT_FSIZE, &size);

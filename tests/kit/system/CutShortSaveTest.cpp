@@ -1,5 +1,6 @@
 #include "kit/system/CutShortSave.h"
 
+#include "kit/system/Descriptor.h"
 #include "kit/system/FileSystem.h"
 #include "support/Limits.h"
 #include "support/Sandbox.h"
@@ -9,6 +10,10 @@
 #include <filesystem>
 #include <optional>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,12 +22,93 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 // With blanks, and with bytes that are no UTF-8.
 const std::string Name = "only copy \xff\xfe.c";
 const std::string Old(1000, 'o');
 // More than is buffered, so that the draft is complete before the kill.
 const std::string Fresh(3 << 20, 'n');
+
+/// A file system of its own on a folder, which has room but no inode to spare. Mounting it needs the
+/// superuser.
+class FolderWithoutInodes {
+public:
+    explicit FolderWithoutInodes(const std::string& folder) : folder_(folder)
+    {
+        fs::create_directory(folder);
+        mounted_ = mount("none", folder.c_str(), "tmpfs", 0, "size=8m,nr_inodes=16") == 0;
+    }
+    ~FolderWithoutInodes()
+    {
+        if (mounted_)
+            umount2(folder_.c_str(), MNT_DETACH);
+    }
+    FolderWithoutInodes(const FolderWithoutInodes&) = delete;
+    FolderWithoutInodes& operator=(const FolderWithoutInodes&) = delete;
+
+    bool IsMounted() const { return mounted_; }
+    void Fill() const
+    {
+        for (int file = 0; Descriptor::Open(folder_ + "/filler" + std::to_string(file), O_WRONLY | O_CREAT, 0600)
+                               .IsOpen();
+             ++file) {
+        }
+    }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+};
+
+/// Makes a file append-only while it lives, where the file system can.
+class AppendOnly {
+public:
+    explicit AppendOnly(const std::string& path) : file_(Descriptor::Open(path, O_RDONLY))
+    {
+        set_ = ioctl(file_.Number(), FS_IOC_GETFLAGS, &flags_) == 0 &&
+               ioctl(file_.Number(), FS_IOC_SETFLAGS, &(flags_ |= FS_APPEND_FL)) == 0;
+    }
+    ~AppendOnly()
+    {
+        flags_ &= ~FS_APPEND_FL;
+        if (set_)
+            ioctl(file_.Number(), FS_IOC_SETFLAGS, &flags_);
+    }
+    AppendOnly(const AppendOnly&) = delete;
+    AppendOnly& operator=(const AppendOnly&) = delete;
+
+    bool IsSet() const { return set_; }
+
+private:
+    Descriptor file_;
+    int flags_ = 0;
+    bool set_ = false;
+};
+
+/// Sets a variable while it lives.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const std::string& name, const std::string& value)
+        : name_(name), previous_(GetEnvironment(name))
+    {
+        SetEnvironment(name, value);
+    }
+    ~EnvironmentValue()
+    {
+        if (previous_)
+            SetEnvironment(name_, *previous_);
+        else
+            unsetenv(name_.c_str());
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
 
 class CutShortSaveTest : public testing::Test {
 protected:
@@ -41,7 +127,14 @@ protected:
         ASSERT_TRUE(sandbox.Read(Name) == Fresh.substr(0, Fresh.size() / 2));
     }
 
-    static void ExpectNoDrafts() { EXPECT_THAT(ListFiles("."), ElementsAre(Name, "twin")); }
+    void ExpectNoDrafts() const
+    {
+        EXPECT_THAT(ListFiles("."), ElementsAre(Name, "twin"));
+        EXPECT_THAT(Elsewhere(), IsEmpty());
+    }
+
+    /// The drafts that went elsewhere, and the records of saves.
+    std::vector<std::string> Elsewhere() const { return ListFiles(sandbox.HomePath(".local/state/Jarv/drafts")); }
 
     test::Sandbox sandbox;
 };
@@ -144,6 +237,7 @@ TEST_F(CutShortSaveTest, DraftsOfOtherFilesAndOfSavesStillGoingOnAreLeftAlone)
     }
     ASSERT_EQ(read(ready[0], &signal, 1), 1);
     EXPECT_TRUE(CutShortSave::Find(Name).empty());
+    EXPECT_TRUE(CutShortSave::Sweep().empty());
     ASSERT_EQ(write(go[1], "+", 1), 1);
     int status = 0;
     waitpid(saver, &status, 0);
@@ -152,6 +246,97 @@ TEST_F(CutShortSaveTest, DraftsOfOtherFilesAndOfSavesStillGoingOnAreLeftAlone)
     ExpectNoDrafts();
     for (const int end : {ready[0], ready[1], go[0], go[1]})
         close(end);
+}
+
+TEST_F(CutShortSaveTest, ASaveIntoAFolderThatTakesNoNewFileIsFoundByEveryStart)
+{
+    const FolderWithoutInodes folder("full");
+    if (!folder.IsMounted())
+        GTEST_SKIP() << "mounting a file system needs the superuser";
+    const std::string name = "full/" + Name;
+    sandbox.Write(name, Old);
+    folder.Fill();
+    fs::create_directories("one start's/another start's");
+    {
+        const EnvironmentValue temporary("TMPDIR", sandbox.Path("one start's"));
+        ASSERT_TRUE(test::SaveKilledAtSize(name, Fresh, Fresh.size() / 2, test::KillWhile::Committing));
+    }
+    ASSERT_TRUE(sandbox.Read(name) == Fresh.substr(0, Fresh.size() / 2));
+
+    const EnvironmentValue temporary("TMPDIR", sandbox.Path("one start's/another start's"));
+    std::vector<CutShortSave> saves = CutShortSave::Find(name);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_TRUE(saves[0].IsTorn());
+    EXPECT_TRUE(saves[0].Restore(CutShortSave::Content::New));
+    EXPECT_TRUE(sandbox.Read(name) == Fresh);
+    EXPECT_THAT(Elsewhere(), IsEmpty());
+}
+
+TEST_F(CutShortSaveTest, ASaveThatCouldNotWriteTheFileLeavesNothingBehind)
+{
+    WriteLinkedFile();
+    const AppendOnly appendOnly(Name);
+    if (!appendOnly.IsSet())
+        GTEST_SKIP() << "the file system has no append-only files";
+    for (int save = 0; save < 2; ++save)
+        EXPECT_FALSE(WriteFile(Name, Fresh));
+    EXPECT_EQ(sandbox.Read(Name), Old);
+    ExpectNoDrafts();
+    EXPECT_TRUE(CutShortSave::Find(Name).empty());
+}
+
+TEST_F(CutShortSaveTest, TheTextOfAFirstSaveCutShortIsOfferedAtTheNextOpenOfItsName)
+{
+    ASSERT_TRUE(test::SaveKilledAtSize(Name, Fresh, Fresh.size() / 2, test::KillWhile::Drafting, Whose::Users));
+    EXPECT_THAT(ListFiles("."), SizeIs(1));
+    EXPECT_TRUE(CutShortSave::Find("other.c").empty());
+
+    std::vector<CutShortSave> saves = CutShortSave::Find(Name);
+    ASSERT_EQ(saves.size(), 1u);
+    ASSERT_TRUE(saves[0].IsUnsaved());
+    EXPECT_TRUE(ReadFile(saves[0].UnsavedText()) == Fresh.substr(0, Fresh.size() / 2));
+    EXPECT_TRUE(CutShortSave::Find(Name).empty()) << "offered twice at once";
+    saves[0].Discard();
+    EXPECT_THAT(ListFiles("."), IsEmpty());
+    EXPECT_THAT(Elsewhere(), IsEmpty());
+}
+
+TEST_F(CutShortSaveTest, TheNextStartPutsJarvsOwnFilesRightAndNamesTheUsersToOffer)
+{
+    enum class Save { InPlace, Rename, First };
+    struct Case {
+        Whose whose;
+        Save save;
+        bool offered;
+        std::string left; ///< In the file after the sweep.
+    };
+    const std::string torn = Fresh.substr(0, Fresh.size() / 2);
+    const Case cases[] = {
+        {Whose::Jarvs, Save::InPlace, false, Fresh}, {Whose::Jarvs, Save::Rename, false, Old},
+        {Whose::Jarvs, Save::First, false, "<missing>"}, {Whose::Users, Save::InPlace, true, torn},
+        {Whose::Users, Save::Rename, false, Old},       {Whose::Users, Save::First, true, "<missing>"},
+    };
+    for (const auto& [whose, save, offered, left] : cases) {
+        if (save != Save::First)
+            WriteLinkedFile();
+        if (save == Save::Rename)
+            fs::remove("twin");
+        const auto when = save == Save::InPlace ? test::KillWhile::Committing : test::KillWhile::Drafting;
+        ASSERT_TRUE(test::SaveKilledAtSize(Name, Fresh, Fresh.size() / 2, when, whose));
+
+        const std::vector<std::string> files = CutShortSave::Sweep();
+        EXPECT_EQ(files, offered ? std::vector{sandbox.Path(Name)} : std::vector<std::string>{});
+        EXPECT_TRUE(sandbox.Read(Name) == left) << sandbox.Read(Name).size();
+        std::vector<CutShortSave> saves = CutShortSave::Find(Name);
+        EXPECT_EQ(saves.size(), offered ? 1u : 0u);
+        for (CutShortSave& cutShort : saves)
+            cutShort.Discard();
+        for (const std::string& file : ListFiles("."))
+            EXPECT_FALSE(file.starts_with(".jarv-")) << file;
+        EXPECT_THAT(Elsewhere(), IsEmpty());
+        fs::remove(Name);
+        fs::remove("twin");
+    }
 }
 
 } // namespace
