@@ -5,6 +5,7 @@
 #include "resources/MenuHints.h"
 #include "resources/Menus.h"
 #include "support/EditorTest.h"
+#include "support/Limits.h"
 #include "text/services/Options.h"
 #include "text/store/Document.h"
 
@@ -127,6 +128,23 @@ TEST_F(MainWindow, TheNextStartRestoresFilesLinesAndSize)
     Run(CommandId::WindowCloseAll);
     Restart();
     EXPECT_THAT(WindowTitles(), IsEmpty());
+}
+
+TEST_F(MainWindow, TheNextStartOffersTheTextOfAFirstSaveThatWasCutShort)
+{
+    const std::string line = "a line that is nowhere else\n";
+    std::string text;
+    while (text.size() < 2 << 20)
+        text += line;
+    const std::string written = text.substr(0, 1000 * line.size());
+    const std::string path = sandbox.Path("lost.c");
+    ASSERT_TRUE(test::SaveKilledAtSize(path, text, written.size(), test::KillWhile::Drafting, Whose::Users));
+
+    user.ExpectMessageBox("lost.c' was cut short before the file held the text", Answer::Yes);
+    Start();
+    EXPECT_THAT(WindowTitles(), ElementsAre(path + '*'));
+    EXPECT_TRUE(DocumentText() == written);
+    EXPECT_THAT(ListFiles("."), IsEmpty());
 }
 
 TEST_F(MainWindow, TheEndOfASessionAsksAboutChangesAndKeepsTheFilesForTheNextStart)

@@ -51,8 +51,8 @@ public:
     bool IsMounted() const { return mounted_; }
     void Fill() const
     {
-        for (int file = 0; Descriptor::Open(folder_ + "/filler" + std::to_string(file), O_WRONLY | O_CREAT, 0600)
-                               .IsOpen();
+        for (int file = 0;
+             Descriptor::Open(folder_ + "/filler" + std::to_string(file), O_WRONLY | O_CREAT, 0600).IsOpen();
              ++file) {
         }
     }
@@ -134,7 +134,10 @@ protected:
     }
 
     /// The drafts that went elsewhere, and the records of saves.
-    std::vector<std::string> Elsewhere() const { return ListFiles(sandbox.HomePath(".local/state/Jarv/drafts")); }
+    std::vector<std::string> Elsewhere() const
+    {
+        return ListFiles(sandbox.HomePath(".local/state/Jarv/drafts"));
+    }
 
     test::Sandbox sandbox;
 };
@@ -287,7 +290,8 @@ TEST_F(CutShortSaveTest, ASaveThatCouldNotWriteTheFileLeavesNothingBehind)
 
 TEST_F(CutShortSaveTest, TheTextOfAFirstSaveCutShortIsOfferedAtTheNextOpenOfItsName)
 {
-    ASSERT_TRUE(test::SaveKilledAtSize(Name, Fresh, Fresh.size() / 2, test::KillWhile::Drafting, Whose::Users));
+    ASSERT_TRUE(
+        test::SaveKilledAtSize(Name, Fresh, Fresh.size() / 2, test::KillWhile::Drafting, Whose::Users));
     EXPECT_THAT(ListFiles("."), SizeIs(1));
     EXPECT_TRUE(CutShortSave::Find("other.c").empty());
 
@@ -312,9 +316,9 @@ TEST_F(CutShortSaveTest, TheNextStartPutsJarvsOwnFilesRightAndNamesTheUsersToOff
     };
     const std::string torn = Fresh.substr(0, Fresh.size() / 2);
     const Case cases[] = {
-        {Whose::Jarvs, Save::InPlace, false, Fresh}, {Whose::Jarvs, Save::Rename, false, Old},
+        {Whose::Jarvs, Save::InPlace, false, Fresh},     {Whose::Jarvs, Save::Rename, false, Old},
         {Whose::Jarvs, Save::First, false, "<missing>"}, {Whose::Users, Save::InPlace, true, torn},
-        {Whose::Users, Save::Rename, false, Old},       {Whose::Users, Save::First, true, "<missing>"},
+        {Whose::Users, Save::Rename, false, Old},        {Whose::Users, Save::First, true, "<missing>"},
     };
     for (const auto& [whose, save, offered, left] : cases) {
         if (save != Save::First)

@@ -151,6 +151,36 @@ TEST_F(DocumentFileTest, AFileTornByASaveCutShortIsOfferedAWholeTextUntilItHasOn
     EXPECT_TRUE(sandbox.Read("twin") == fresh);
 }
 
+TEST_F(DocumentFileTest, TheTextOfAFirstSaveCutShortCanBeTheDocumentAtTheNextOpen)
+{
+    const std::string line = "a line of the new text\n";
+    std::string fresh;
+    while (fresh.size() < 2 << 20)
+        fresh += line;
+    const std::string written = fresh.substr(0, fresh.size() / 2 / line.size() * line.size());
+    const std::string path = sandbox.Path("new.c");
+    const std::string question = "before the file held the text";
+
+    file.SetName(path);
+    ASSERT_TRUE(SaveKilledAtSize(path, fresh, written.size(), KillWhile::Drafting, Whose::Users));
+    user.ExpectMessageBox(question, Answer::No);
+    EXPECT_FALSE(file.Load());
+    file.SetName(path);
+    EXPECT_FALSE(file.Load()) << "offered again";
+
+    ASSERT_TRUE(SaveKilledAtSize(path, fresh, written.size(), KillWhile::Drafting, Whose::Users));
+    user.ExpectMessageBox(question, Answer::Yes);
+    file.SetName(path);
+    ASSERT_TRUE(file.Load());
+    EXPECT_TRUE(Content() == written);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(sandbox.Read("new.c"), "<missing>");
+    EXPECT_EQ(file.Save(), SaveResult::Saved);
+    EXPECT_TRUE(sandbox.Read("new.c") == written);
+    for (const std::string& name : ListFiles("."))
+        EXPECT_FALSE(name.starts_with(".jarv-")) << name;
+}
+
 TEST_F(DocumentFileTest, AFileThatCannotBeReadGivesAnEmptyTextThatIsNotSavedOverIt)
 {
     // The second opens, and then fails to be read.
