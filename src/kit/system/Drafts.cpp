@@ -98,9 +98,12 @@ std::vector<fs::path> DraftDirectoriesElsewhere()
         folders.push_back(fs::path(*state) / "Jarv/drafts");
     else if (home && home->starts_with('/'))
         folders.push_back(fs::path(*home) / ".local/state/Jarv/drafts");
-    // For a user who writes with another's home, as the superuser may.
-    folders.push_back(fs::path(P_tmpdir) / ("jarv-" + std::to_string(geteuid())) / "drafts");
     std::erase_if(folders, [](const fs::path& folder) { return !MakePrivateFolder(folder); });
+    // For a user who writes with another's home, as the superuser may. Anyone may have made a folder in
+    // the temporary directory, so the one that holds it must be this user's alone too.
+    const fs::path temporary = fs::path(P_tmpdir) / ("jarv-" + std::to_string(geteuid()));
+    if (MakePrivateFolder(temporary) && MakePrivateFolder(temporary / "drafts"))
+        folders.push_back(temporary / "drafts");
     return folders;
 }
 
