@@ -303,7 +303,7 @@ std::vector<std::string> CutShortSave::Sweep()
                 continue;
             }
         }
-        if (!Find(note.target).empty())
+        if (std::ranges::find(offered, note.target.native()) == offered.end() && !Find(note.target).empty())
             offered.push_back(note.target);
     }
     return offered;

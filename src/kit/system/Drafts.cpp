@@ -35,6 +35,19 @@ std::string Suffix(DraftKind kind)
     return {};
 }
 
+/// Makes the folders of the path below one that exists, and gives the last if it is this user's alone.
+std::optional<fs::path> MakeBelow(const fs::path& existing, const fs::path& path)
+{
+    if (!IsDirectory(existing))
+        return std::nullopt;
+    fs::path folder = existing;
+    for (const fs::path& part : path) {
+        folder /= part;
+        mkdir(folder.c_str(), S_IRWXU);
+    }
+    return MakePrivateFolder(folder) ? std::optional(folder) : std::nullopt;
+}
+
 } // namespace
 
 Draft::Draft(const fs::path& directory, std::string_view tie, unsigned permissions)
@@ -91,14 +104,17 @@ bool Draft::Become(DraftKind kind)
 
 std::vector<fs::path> DraftDirectoriesElsewhere()
 {
+    const fs::path below = "Jarv/drafts";
     const std::optional<std::string> state = GetEnvironment("XDG_STATE_HOME");
     const std::optional<std::string> home = GetEnvironment("HOME");
-    std::vector<fs::path> folders;
+    std::optional<fs::path> folder;
     if (state && state->starts_with('/'))
-        folders.push_back(fs::path(*state) / "Jarv/drafts");
+        folder = MakeBelow(fs::path(*state).parent_path(), fs::path(*state).filename() / below);
     else if (home && home->starts_with('/'))
-        folders.push_back(fs::path(*home) / ".local/state/Jarv/drafts");
-    std::erase_if(folders, [](const fs::path& folder) { return !MakePrivateFolder(folder); });
+        folder = MakeBelow(*home, ".local/state" / below);
+    std::vector<fs::path> folders;
+    if (folder)
+        folders.push_back(*folder);
     // For a user who writes with another's home, as the superuser may. Anyone may have made a folder in
     // the temporary directory, so the one that holds it must be this user's alone too.
     const fs::path temporary = fs::path(P_tmpdir) / ("jarv-" + std::to_string(geteuid()));

@@ -19,8 +19,6 @@ RuntimeFolder FindRuntimeFolder()
 
 bool MakePrivateFolder(const std::string& path)
 {
-    if (const auto slash = path.rfind('/'); slash != std::string::npos && slash > 0)
-        MakePrivateFolder(path.substr(0, slash));
     mkdir(path.c_str(), S_IRWXU);
     struct stat status {};
     return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&

@@ -14,7 +14,7 @@ struct RuntimeFolder {
 /// $XDG_RUNTIME_DIR, or else a folder of this user's in the temporary directory, made when it is missing.
 RuntimeFolder FindRuntimeFolder();
 
-/// Makes the folder, and those that lead to it, where they are missing. True when it is this user's alone.
+/// Makes the folder where it is missing. True when it is this user's alone.
 bool MakePrivateFolder(const std::string& path);
 
 } // namespace jarv
