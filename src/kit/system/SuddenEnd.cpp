@@ -24,6 +24,8 @@ constexpr int SecondsToWaitForRescue = 10;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 SuddenEnd::Rescue armed = nullptr;
+/// A child made by fork has the handler until it runs its program, but none of the rescue's work.
+pid_t armedProcess = 0;
 pid_t mainThread = 0;
 std::atomic<bool> rescueBegun{false};
 std::atomic<bool> rescueEnded{false};
@@ -63,7 +65,7 @@ void RescueOnce() noexcept
     const sigset_t all = AllSignals();
     sigset_t before;
     sigprocmask(SIG_BLOCK, &all, &before);
-    if (armed && !rescueBegun.exchange(true)) {
+    if (armed && getpid() == armedProcess && !rescueBegun.exchange(true)) {
         armed();
         rescueEnded = true;
     }
@@ -98,6 +100,8 @@ void WaitForRescue()
 
 void OnSignal(int signal, siginfo_t* info, void*)
 {
+    if (getpid() != armedProcess)
+        EndBy(signal);
     const int savedErrno = errno;
     // What another process sends, or a terminal, can wait for a change to end; a fault here cannot.
     bool asynchronous = IsRequest(signal) || (info->si_code <= 0 && info->si_pid != getpid());
@@ -156,6 +160,7 @@ SuddenEnd::SuddenEnd(Rescue rescue)
     (void)exitHooked;
 
     armed = rescue;
+    armedProcess = getpid();
     mainThread = ThisThread();
     rescueBegun = rescueEnded = false;
     previousTerminate = std::set_terminate(OnTerminate);

@@ -69,6 +69,18 @@ TEST(SuddenEnd, RescuesOnceWhateverEndsTheProgramAndWaitsForAChangeOnlyWhenAsked
          testing::KilledBySignal(SIGABRT), "rescued before\n"},
         {"an exit from elsewhere keeps its status", [](ChangeMark&) { std::exit(3); },
          testing::ExitedWithCode(3), "rescued before\n"},
+        {"a child made by fork, before it runs its program, ends by the request and rescues nothing",
+         [](ChangeMark&) {
+             const pid_t child = fork();
+             if (child == 0) {
+                 kill(getpid(), SIGTERM);
+                 _exit(0);
+             }
+             int status = 0;
+             waitpid(child, &status, 0);
+             std::_Exit(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM ? 7 : 1);
+         },
+         testing::ExitedWithCode(7), ""},
     };
     GTEST_FLAG_SET(death_test_style, "fast");
     for (const auto& row : cases) {
