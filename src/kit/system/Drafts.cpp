@@ -35,17 +35,53 @@ std::string Suffix(DraftKind kind)
     return {};
 }
 
-/// Makes the folders of the path below one that exists, and gives the last if it is this user's alone.
-std::optional<fs::path> MakeBelow(const fs::path& existing, const fs::path& path)
-{
-    if (!IsDirectory(existing))
-        return std::nullopt;
-    fs::path folder = existing;
-    for (const fs::path& part : path) {
-        folder /= part;
-        mkdir(folder.c_str(), S_IRWXU);
+/// A folder for drafts elsewhere, below a folder that must be there already.
+struct Elsewhere {
+    fs::path existing;
+    fs::path below;
+    /// Anyone may have made a folder in the temporary directory, so there each folder on the way must be this
+    /// user's alone too.
+    bool privateOnTheWay = false;
+
+    /// Whether it is there, and this user's alone.
+    bool IsPrivate() const
+    {
+        fs::path folder = existing;
+        for (const fs::path& part : below) {
+            folder /= part;
+            if ((privateOnTheWay || folder == existing / below) && !IsPrivateFolder(folder))
+                return false;
+        }
+        return true;
     }
-    return MakePrivateFolder(folder) ? std::optional(folder) : std::nullopt;
+
+    /// Makes the folders below the one that is there.
+    void Make() const
+    {
+        if (!IsDirectory(existing))
+            return;
+        fs::path folder = existing;
+        for (const fs::path& part : below) {
+            folder /= part;
+            mkdir(folder.c_str(), S_IRWXU);
+        }
+    }
+};
+
+/// The first one first: the user's own state folder, and for a user who writes with another's home, as the
+/// superuser may, one in the temporary directory.
+std::vector<Elsewhere> FoldersElsewhere()
+{
+    const fs::path below = "Jarv/drafts";
+    std::vector<Elsewhere> folders;
+    const std::optional<std::string> state = GetEnvironment("XDG_STATE_HOME");
+    const std::optional<std::string> home = GetEnvironment("HOME");
+    if (state && state->starts_with('/'))
+        folders.push_back({fs::path(*state).parent_path(), fs::path(*state).filename() / below});
+    else if (home && home->starts_with('/'))
+        folders.push_back({*home, ".local/state" / below});
+    folders.push_back({P_tmpdir, fs::path("jarv-" + std::to_string(geteuid())) / "drafts", true});
+    return folders;
 }
 
 } // namespace
@@ -104,29 +140,22 @@ bool Draft::Become(DraftKind kind)
 
 std::vector<fs::path> DraftDirectoriesElsewhere()
 {
-    const fs::path below = "Jarv/drafts";
-    const std::optional<std::string> state = GetEnvironment("XDG_STATE_HOME");
-    const std::optional<std::string> home = GetEnvironment("HOME");
-    std::optional<fs::path> folder;
-    if (state && state->starts_with('/'))
-        folder = MakeBelow(fs::path(*state).parent_path(), fs::path(*state).filename() / below);
-    else if (home && home->starts_with('/'))
-        folder = MakeBelow(*home, ".local/state" / below);
     std::vector<fs::path> folders;
-    if (folder)
-        folders.push_back(*folder);
-    // For a user who writes with another's home, as the superuser may. Anyone may have made a folder in
-    // the temporary directory, so the one that holds it must be this user's alone too.
-    const fs::path temporary = fs::path(P_tmpdir) / ("jarv-" + std::to_string(geteuid()));
-    if (MakePrivateFolder(temporary) && MakePrivateFolder(temporary / "drafts"))
-        folders.push_back(temporary / "drafts");
+    for (const Elsewhere& elsewhere : FoldersElsewhere()) {
+        if (elsewhere.IsPrivate())
+            folders.push_back(elsewhere.existing / elsewhere.below);
+    }
     return folders;
 }
 
 std::optional<fs::path> DraftDirectoryElsewhere()
 {
-    const std::vector<fs::path> folders = DraftDirectoriesElsewhere();
-    return folders.empty() ? std::nullopt : std::optional(folders.front());
+    for (const Elsewhere& elsewhere : FoldersElsewhere()) {
+        elsewhere.Make();
+        if (elsewhere.IsPrivate())
+            return elsewhere.existing / elsewhere.below;
+    }
+    return std::nullopt;
 }
 
 std::string DraftTie(const fs::path& target, const struct stat& status, bool besideIt)

@@ -51,9 +51,10 @@ private:
     bool remove_ = false;
 };
 
-/// Where drafts go when the file's own directory takes no new files: folders of this user's alone, which
-/// every start shares, the first one first. Those that are not this user's alone are left out.
+/// Where drafts went when the file's own directory took no new files: the folders of this user's alone, which
+/// every start shares, that are there.
 std::vector<std::filesystem::path> DraftDirectoriesElsewhere();
+/// The first of those folders that can be had, made where it is missing.
 std::optional<std::filesystem::path> DraftDirectoryElsewhere();
 
 /// What the names of the drafts for that file begin with, in a directory beside it or elsewhere. It stands

@@ -20,6 +20,11 @@ RuntimeFolder FindRuntimeFolder()
 bool MakePrivateFolder(const std::string& path)
 {
     mkdir(path.c_str(), S_IRWXU);
+    return IsPrivateFolder(path);
+}
+
+bool IsPrivateFolder(const std::string& path)
+{
     struct stat status {};
     return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
            (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;

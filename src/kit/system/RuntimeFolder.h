@@ -14,6 +14,8 @@ struct RuntimeFolder {
 /// $XDG_RUNTIME_DIR, or else a folder of this user's in the temporary directory, made when it is missing.
 RuntimeFolder FindRuntimeFolder();
 
+/// Whether the folder is there and this user's alone.
+bool IsPrivateFolder(const std::string& path);
 /// Makes the folder where it is missing. True when it is this user's alone.
 bool MakePrivateFolder(const std::string& path);
 
