@@ -26,7 +26,8 @@ char buffer[64 * 1024];
 std::size_t buffered = 0;
 bool bufferTaken = false;
 
-void WriteAll(int file, std::string_view bytes, std::string_view* rest) noexcept
+/// Gives what could not be written.
+std::string_view WriteAll(int file, std::string_view bytes) noexcept
 {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -36,16 +37,15 @@ void WriteAll(int file, std::string_view bytes, std::string_view* rest) noexcept
             break;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    *rest = bytes;
+    return bytes;
 }
 
 } // namespace
 
 void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept
 {
-    std::string_view rest;
     for (const std::string_view part : parts)
-        WriteAll(STDERR_FILENO, part, &rest);
+        (void)WriteAll(STDERR_FILENO, part);
 }
 
 RescueFolder::RescueFolder(std::string path)
@@ -174,9 +174,7 @@ void RescueFile::Write(std::string_view bytes) noexcept
     if (failed_)
         return;
     if (kind_ == Kind::AsItGoes) {
-        std::string_view rest;
-        WriteAll(file_, bytes, &rest);
-        if (!rest.empty())
+        if (!WriteAll(file_, bytes).empty())
             Fail("write");
         return;
     }
@@ -192,10 +190,9 @@ void RescueFile::Write(std::string_view bytes) noexcept
 
 bool RescueFile::Flush() noexcept
 {
-    std::string_view rest;
-    WriteAll(file_, {buffer, buffered}, &rest);
+    const bool written = WriteAll(file_, {buffer, buffered}).empty();
     buffered = 0;
-    if (!rest.empty())
+    if (!written)
         Fail("write");
     return !failed_;
 }
@@ -210,7 +207,6 @@ bool RescueFile::Commit() noexcept
     }
     const int file = std::exchange(file_, -1);
     if (close(file) != 0) {
-        file_ = -1;
         Fail("close");
         unlinkat(folder_.Number(), folder_.draftName_.c_str(), 0);
         return false;

@@ -31,16 +31,17 @@ TextLine DocumentState::LineAt(LineNumber line) const
 
 std::string DocumentState::Replace(CharPlace at, int count, std::string_view text)
 {
-    const ChangeInProgress change{changing_};
-    std::string& line = lines_[at.line].TextForEdit();
-    const CommentState::Effect effect = comments_.EffectOf(line);
-    std::string replaced = line.substr(at.index.Value(), count);
-    line.replace(at.index.Value(), count, text);
-    NoteEdited(at.line, effect);
+    std::string replaced{lines_[at.line].Text().substr(at.index.Value(), count)};
+    Rewrite(at, count, text);
     return replaced;
 }
 
 void DocumentState::PutBack(CharPlace at, int count, std::string_view text) noexcept
+{
+    Rewrite(at, count, text);
+}
+
+void DocumentState::Rewrite(CharPlace at, int count, std::string_view text)
 {
     const ChangeInProgress change{changing_};
     std::string& line = lines_[at.line].TextForEdit();

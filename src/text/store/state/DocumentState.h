@@ -70,6 +70,8 @@ public:
 private:
     static constexpr int LeastLongestLine = 80;
 
+    /// Needs memory only where the line has no text of its own yet, or no room for the new one.
+    void Rewrite(CharPlace at, int count, std::string_view text);
     void NoteLength(std::string_view text);
     void NoteEdited(LineNumber line, CommentState::Effect before) noexcept;
     void NoteLinesMoved(LineNumber first);
