@@ -20,18 +20,6 @@ constexpr std::string_view FileNamePattern = "[^ \t\")(<'`]*[a-zA-Z0-9_\\:]*\\.[
 constexpr std::string_view LineWordPattern = "[ \t(]*[^a-z]LINE[^a-z][ \t(:!)]*[0-9]+";
 constexpr std::string_view LineNumberPattern = "[ \t(:]+[0-9:]+(([ \t):,]+[^0-9]+)|$)";
 
-/// Whether the text occurs in the line at an offset that passes the test. The finder gives the offset of the
-/// text in a part of the line, or npos.
-template <typename Find, typename Test>
-bool Occurs(std::string_view line, std::string_view text, Find find, Test passes)
-{
-    for (std::size_t from = 0, found; (found = find(line.substr(from), text)) != npos; from += found + 1) {
-        if (passes(from + found))
-            return true;
-    }
-    return false;
-}
-
 /// Where a part of the text names the same file as the name, by the one rule for telling paths apart.
 std::size_t FindPath(std::string_view text, std::string_view name)
 {
@@ -47,8 +35,8 @@ bool HasFileName(std::string_view line, std::string_view name)
     const auto joins = [&](std::size_t i) {
         return i < line.size() && (IsWordCharacter(line[i]) || line[i] == '-');
     };
-    return Occurs(line, name, FindPath, [&](std::size_t start) {
-        const std::size_t end = start + name.size();
+    return std::ranges::any_of(Occurrences(line, name, FindPath), [&](LinePart place) {
+        const auto [start, end] = place;
         const bool hasPrefix = start > 0 && (joins(start - 1) || line[start - 1] == '.');
         const bool hasSuffix = joins(end) || (line.substr(end).starts_with('.') && joins(end + 1));
         return !hasPrefix && !hasSuffix;
@@ -89,13 +77,6 @@ std::optional<Location> FindLocation(std::string_view line, const std::string& d
     return std::nullopt;
 }
 
-/// Every place where the path stands in the line.
-void AddPath(std::string_view line, std::string_view path, std::vector<LinePart>& names)
-{
-    for (std::size_t from = 0, found; (found = FindPath(line.substr(from), path)) != npos; from += found + 1)
-        names.push_back({from + found, from + found + path.size()});
-}
-
 /// The names of files and folders in the line, of which a word may be no more than a part.
 std::vector<LinePart> NamesIn(std::string_view line, std::string_view compiledFile,
                               const std::string& directory)
@@ -105,8 +86,10 @@ std::vector<LinePart> NamesIn(std::string_view line, std::string_view compiledFi
         names.push_back(location->name);
     const std::string_view folder =
         std::string_view(directory).substr(0, directory.find_last_not_of('/') + 1);
-    for (const std::string_view path : {compiledFile, ShortName(compiledFile), folder})
-        AddPath(line, path, names);
+    for (const std::string_view path : {compiledFile, ShortName(compiledFile), folder}) {
+        const std::vector<LinePart> places = Occurrences(line, path, FindPath);
+        names.insert(names.end(), places.begin(), places.end());
+    }
     return names;
 }
 

@@ -59,13 +59,10 @@ std::optional<std::size_t> QuotedPartFrom(std::string_view line, std::size_t sta
 
 std::vector<LinePart> StandingWords(std::string_view line, std::string_view word)
 {
-    std::vector<LinePart> words;
-    for (std::size_t from = 0, found; (found = FindTextNoCase(line.substr(from), word)) != npos;
-         from += found + 1) {
-        const std::size_t start = from + found;
-        if (StandsAsWord(line.substr(0, start), line.substr(start + word.size())))
-            words.push_back({start, start + word.size()});
-    }
+    std::vector<LinePart> words = Occurrences(line, word, FindTextNoCase);
+    std::erase_if(words, [&](LinePart place) {
+        return !StandsAsWord(line.substr(0, place.start), line.substr(place.end));
+    });
     return words;
 }
 

@@ -125,11 +125,10 @@ bool SafeFile::Impl::Finish()
     Put(buffer);
     if (!ok)
         return false;
+    // The attributes only after the last write, which takes file capabilities away.
     if (renames && oldPermissions)
-        renames = fchmod(draft->file.Number(), *oldPermissions & permissionLimit) == 0;
-    // Only after the last write, which takes file capabilities away.
-    if (renames && oldPermissions)
-        renames = CopyExtendedAttributes(target, draft->file.Number());
+        renames = fchmod(draft->file.Number(), *oldPermissions & permissionLimit) == 0 &&
+                  CopyExtendedAttributes(target, draft->file.Number());
     if (fsync(draft->file.Number()) != 0 || !draft->file.Close())
         return false;
     return (renames && Rename()) || (oldPermissions && OverwriteInPlace());
