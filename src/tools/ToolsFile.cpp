@@ -36,10 +36,12 @@ ToolRecord ReadRecord(ByteReader& file, double version)
     return tool;
 }
 
-/// The width of a record of that version: each version added a flag.
+/// The width of a record of that version, as `ReadRecord` reads it: each version added a flag.
 std::size_t RecordSize(double version)
 {
-    return version >= 1.02 ? 821 : version >= 1.01 ? 819 : 817;
+    constexpr std::size_t FlagWidth = 2;
+    const std::size_t flags = 4 + (version >= 1.01 ? 1 : 0) + (version >= 1.02 ? 1 : 0);
+    return flags * FlagWidth + 3 * TextWidth + MenuTextWidth;
 }
 
 struct ToolsFileContent {
