@@ -40,7 +40,7 @@ bool GiveBackReserve() noexcept
 
 } // namespace
 
-MemoryReserve::MemoryReserve(std::size_t size) : size_(size), previous_(std::get_new_handler())
+MemoryReserve::MemoryReserve(std::size_t size) : previous_(std::get_new_handler())
 {
     reserve = this;
     reserveSize = size;
@@ -51,7 +51,7 @@ MemoryReserve::MemoryReserve(std::size_t size) : size_(size), previous_(std::get
 MemoryReserve::~MemoryReserve()
 {
     std::set_new_handler(previous_);
-    Release();
+    Unmap(reserved.exchange(nullptr), reserveSize);
     reserve = nullptr;
 }
 
@@ -64,10 +64,10 @@ void MemoryReserve::Renew()
 {
     if (!reserve || reserved.load())
         return;
-    if (void* room = Map(2 * reserveSize))
-        Unmap(room, 2 * reserveSize);
-    else
+    void* room = Map(2 * reserveSize);
+    if (!room)
         return;
+    Unmap(room, 2 * reserveSize);
     void* memory = Map(reserveSize);
     void* none = nullptr;
     if (!reserved.compare_exchange_strong(none, memory))
@@ -78,11 +78,6 @@ void MemoryReserve::Renew()
 bool MemoryReserve::IsHeld()
 {
     return reserved.load() != nullptr;
-}
-
-void MemoryReserve::Release()
-{
-    Unmap(reserved.exchange(nullptr), reserveSize);
 }
 
 void MemoryReserve::GiveBack()

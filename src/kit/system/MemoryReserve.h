@@ -22,13 +22,10 @@ public:
     /// is not to be left short by it.
     static void Renew();
     static bool IsHeld();
-    /// Gives it back for good: for the last writes of a program that cannot go on.
-    static void Release();
 
 private:
     static void GiveBack();
 
-    std::size_t size_;
     std::new_handler previous_;
 };
 
