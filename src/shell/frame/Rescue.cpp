@@ -93,9 +93,9 @@ private:
 TakenNames* taken = nullptr;
 
 /// A name that an earlier rescue listed, of this instance or another, which no start has shown yet.
-void TakeListed(std::string_view line, void*) noexcept
+void TakeListed(std::string_view line, void* names) noexcept
 {
-    taken->Add(line.substr(0, line.find("  (")));
+    static_cast<TakenNames*>(names)->Add(line.substr(0, line.find("  (")));
 }
 
 void Rescue(const Document& document, std::optional<RescueFile>& list)
@@ -129,21 +129,13 @@ std::string BackupFolder()
     return TheOptions->Directory(ProgramDirectory::Backup);
 }
 
-} // namespace
-
-struct RescueOnSuddenEnd::Prepared {
-    RescueFolder folder{BackupFolder()};
-    TakenNames taken;
-    SuddenEnd end{RescueDocuments};
-};
-
 void RescueDocuments() noexcept
 {
     if (!folder || !taken)
         return;
     taken->Clear();
     folder->Lock();
-    folder->ReadLines(ListName, TakeListed, nullptr);
+    folder->ReadLines(ListName, TakeListed, taken);
     for (const Document* document = Document::First(); document; document = document->Next()) {
         const DocumentFile& file = document->File();
         if (file.HasName() && folder->Holds(file.ShortName().data(), file.Name().c_str()))
@@ -160,6 +152,14 @@ void RescueDocuments() noexcept
     if (list)
         (void)list->Commit();
 }
+
+} // namespace
+
+struct RescueOnSuddenEnd::Prepared {
+    RescueFolder folder{BackupFolder()};
+    TakenNames taken;
+    SuddenEnd end{RescueDocuments};
+};
 
 RescueOnSuddenEnd::RescueOnSuddenEnd() : prepared_(std::make_unique<Prepared>())
 {
