@@ -3,6 +3,7 @@
 #include "kit/system/Drafts.h"
 #include "kit/system/ExtendedAttributes.h"
 #include "kit/system/FileSystem.h"
+#include "kit/system/OwnFile.h"
 #include "kit/system/SaveRecord.h"
 
 #include <cerrno>
@@ -68,6 +69,7 @@ struct SafeFile::Impl {
 
     unsigned permissionLimit = AnyPermissions;
     Whose whose = Whose::Jarvs;
+    Links links = Links::Follow;
     fs::path target;
     std::optional<unsigned> oldPermissions;
     std::optional<SaveRecord> record;
@@ -79,16 +81,20 @@ struct SafeFile::Impl {
 
 bool SafeFile::Impl::Start(const std::string& path)
 {
-    const std::optional<fs::path> followed = FollowLinks(path);
-    if (!followed)
+    std::error_code error;
+    const std::optional<fs::path> followed =
+        links == Links::Follow ? FollowLinks(path) : std::optional(fs::absolute(path, error));
+    if (!followed || error)
         return false;
     target = *followed;
 
     // Asking by the given name leaves the system its say on which links may be followed.
-    if (struct stat old; stat(path.c_str(), &old) == 0) {
+    struct stat old;
+    const bool exists = (links == Links::Follow ? stat(path.c_str(), &old) : lstat(path.c_str(), &old)) == 0;
+    if (exists && (links == Links::Follow || IsOwnFile(old))) {
         if (S_ISREG(old.st_mode) && IsWritable(target))
             StartReplacement(old);
-    } else if (errno == ENOENT) {
+    } else if (exists ? !S_ISDIR(old.st_mode) : errno == ENOENT) {
         draft.emplace(target.parent_path(), FirstSaveTie(target), DEFFILEMODE & permissionLimit);
         Note(true);
     }
@@ -179,12 +185,13 @@ bool SafeFile::Impl::OverwriteInPlace()
     return false;
 }
 
-SafeFile::SafeFile(const std::string& path, unsigned permissionLimit, Whose whose)
+SafeFile::SafeFile(const std::string& path, unsigned permissionLimit, Whose whose, Links links)
     : impl_(std::make_unique<Impl>())
 {
     SurviveSizeLimit();
     impl_->permissionLimit = permissionLimit | S_IRWXU;
     impl_->whose = whose;
+    impl_->links = links;
     impl_->ok = impl_->Start(path);
 }
 

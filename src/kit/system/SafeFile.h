@@ -10,6 +10,11 @@ namespace jarv {
 /// is the user's, and put right and removed at the next start where it is Jarv's own.
 enum class Whose { Jarvs, Users };
 
+/// What a save does with a symbolic link at the file's name. A file of the user's is written where its links
+/// lead. A file in a folder of Jarv's own takes the place of whatever is at its name, which only it may be:
+/// it is never written through a link, or over a file that is not Jarv's own, that someone put there.
+enum class Links { Follow, Replace };
+
 /// The one way to create or replace a file. Nothing happens to the old content before `Commit`, and unless
 /// that succeeds the old content stays. Symbolic and hard links, mode, owner and extended attributes are
 /// kept; a write-protected file is a failure.
@@ -21,7 +26,7 @@ public:
     /// Others get no permission on the file that is not in the limit, whether the file is new or not. Its
     /// owner can always read and write a new one.
     explicit SafeFile(const std::string& path, unsigned permissionLimit = AnyPermissions,
-                      Whose whose = Whose::Jarvs);
+                      Whose whose = Whose::Jarvs, Links links = Links::Follow);
     /// Throws away what was not committed.
     ~SafeFile();
 

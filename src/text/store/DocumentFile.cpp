@@ -171,7 +171,8 @@ bool DocumentFile::Backup()
 bool DocumentFile::WriteCopy(const std::string& path) const
 {
     // The source's own permissions would not do: its group and its directories have a say in who reads it.
-    const bool written = WriteLines(document_, document_.LineCount(), LineWriter{path, SafeFile::OwnerOnly});
+    const bool written = WriteLines(document_, document_.LineCount(),
+                                    LineWriter{path, SafeFile::OwnerOnly, Whose::Jarvs, Links::Replace});
     if (!written)
         Report(Text::FileOpenFailed, ReportKind::Error, path);
     return written;

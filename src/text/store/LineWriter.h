@@ -13,8 +13,8 @@ class RescueFile;
 class LineWriter {
 public:
     explicit LineWriter(const std::string& path, unsigned permissionLimit = SafeFile::AnyPermissions,
-                        Whose whose = Whose::Jarvs)
-        : path_(path), file_(path, permissionLimit, whose)
+                        Whose whose = Whose::Jarvs, Links links = Links::Follow)
+        : path_(path), file_(path, permissionLimit, whose, links)
     {
     }
 

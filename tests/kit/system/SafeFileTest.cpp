@@ -192,6 +192,27 @@ TEST_F(SafeFileTest, RefusesWhatIsNoWritableFile)
     EXPECT_EQ(sandbox.Read("protected"), "old");
 }
 
+TEST_F(SafeFileTest, InAFolderOfItsOwnReplacesWhatSomeoneElsePutAtTheName)
+{
+    sandbox.Write("elsewhere", "secret");
+    fs::create_symlink("elsewhere", "link");
+    fs::permissions(sandbox.Write("linked", "old"), fs::perms(0600));
+    fs::create_hard_link("linked", "their-link");
+    fs::permissions(sandbox.Write("readable", "old"), fs::perms(0644));
+    fs::create_directory("directory");
+    for (const char* name : {"link", "linked", "readable"}) {
+        SafeFile file(name, SafeFile::OwnerOnly, Whose::Jarvs, Links::Replace);
+        file.Write("new");
+        ASSERT_TRUE(file.Commit()) << name;
+        EXPECT_FALSE(fs::is_symlink(name)) << name;
+        EXPECT_EQ(sandbox.Read(name), "new") << name;
+        EXPECT_EQ(Permissions(name), 0600u) << name;
+    }
+    EXPECT_EQ(sandbox.Read("elsewhere"), "secret");
+    EXPECT_EQ(sandbox.Read("their-link"), "old");
+    EXPECT_FALSE(SafeFile("directory", SafeFile::OwnerOnly, Whose::Jarvs, Links::Replace).Commit());
+}
+
 TEST_F(SafeFileTest, LimitsThePermissionsOfNewAndOldFiles)
 {
     umask(022);
