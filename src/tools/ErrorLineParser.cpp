@@ -56,11 +56,36 @@ struct Location {
     LinePart name;
 };
 
+/// The file of gcc's "In file included from dir/a.h:3," and of the "                 from main.c:1:" lines
+/// that follow it: whatever the name holds, its number ends the line.
+std::optional<Location> FindIncludingFile(std::string_view line)
+{
+    constexpr std::string_view IncludedFrom = "In file included from ";
+    constexpr std::string_view From = "from ";
+    const std::size_t indent = line.find_first_not_of(' ');
+    std::size_t start = npos;
+    if (line.starts_with(IncludedFrom))
+        start = IncludedFrom.size();
+    else if (indent != npos && indent > 0 && line.substr(indent).starts_with(From))
+        start = indent + From.size();
+    if (start == npos || !(line.ends_with(',') || line.ends_with(':')))
+        return std::nullopt;
+
+    const std::string_view place = line.substr(start, line.size() - start - 1);
+    const std::size_t colon = place.rfind(':');
+    const std::string_view number = place.substr(colon + 1);
+    if (colon == npos || colon == 0 || number.empty() || number.find_first_not_of(Digits) != npos)
+        return std::nullopt;
+    return Location{std::string(place.substr(0, colon)), LeadingNumber(number), {start, start + colon}};
+}
+
 /// The "file:line:" of gcc, make and grep, or gcc's "file: In function 'f':", which starts the line or make's
 /// square brackets. When the file exists there is nothing to guess, whatever is in its name or in the rest of
 /// the line.
 std::optional<Location> FindLocation(std::string_view line, const std::string& directory)
 {
+    if (auto including = FindIncludingFile(line))
+        return including;
     std::size_t start = 0;
     if (const std::size_t bracket = line.find("*** ["); bracket != npos && line.starts_with("make"))
         start = line.find('[', bracket) + 1;
@@ -79,14 +104,16 @@ std::optional<Location> FindLocation(std::string_view line, const std::string& d
 
 /// The names of files and folders in the line, of which a word may be no more than a part.
 std::vector<LinePart> NamesIn(std::string_view line, std::string_view compiledFile,
-                              const std::string& directory)
+                              const FolderTrail& folders)
 {
     std::vector<LinePart> names = QuotedParts(line);
-    if (const auto location = FindLocation(line, directory))
+    if (const auto location = FindLocation(line, folders.Current()))
         names.push_back(location->name);
-    const std::string_view folder =
-        std::string_view(directory).substr(0, directory.find_last_not_of('/') + 1);
-    for (const std::string_view path : {compiledFile, ShortName(compiledFile), folder}) {
+    const auto withoutSlash = [](std::string_view folder) {
+        return folder.substr(0, folder.find_last_not_of('/') + 1);
+    };
+    for (const std::string_view path : {compiledFile, ShortName(compiledFile), withoutSlash(folders.Start()),
+                                        withoutSlash(folders.Current())}) {
         const std::vector<LinePart> places = Occurrences(line, path, FindPath);
         names.insert(names.end(), places.begin(), places.end());
     }
@@ -102,7 +129,9 @@ int FirstNumber(std::string_view linePart)
 
 } // namespace
 
-ErrorLineParser::ErrorLineParser(std::string directory) : directory_(std::move(directory)) {}
+ErrorLineParser::ErrorLineParser(std::string directory) : folders_(std::move(directory)) {}
+
+ErrorLineParser::ErrorLineParser(FolderTrail folders) : folders_(std::move(folders)) {}
 
 Severity ErrorLineParser::Classify(std::string_view compiledFile, std::string_view line)
 {
@@ -115,7 +144,7 @@ Severity ErrorLineParser::Classify(std::string_view compiledFile, std::string_vi
     const std::vector<LinePart> warnings = StandingWords(line, "warning");
     if (errors.empty() && warnings.empty())
         return Severity::None;
-    const std::vector<LinePart> names = NamesIn(line, compiledFile, directory_);
+    const std::vector<LinePart> names = NamesIn(line, compiledFile, folders_);
     // A name that is the word alone, such as a file called "error", leaves it a word.
     const auto outsideNames = [&](LinePart word) {
         return std::ranges::none_of(names,
@@ -133,8 +162,8 @@ ErrorLine ErrorLineParser::Parse(std::string_view compiledFile, std::string_view
         return result;
 
     result.lineNumber = FindLineNumber(line);
-    if (const auto location = FindLocation(line, directory_)) {
-        if (!SamePath(FullPathName(JoinPath(directory_, location->file)), compiledFile))
+    if (const auto location = FindLocation(line, Folder())) {
+        if (!SamePath(FullPathName(JoinPath(Folder(), location->file)), compiledFile))
             result.otherFile = location->file;
     } else if (!HasFileName(line, ShortName(compiledFile))) {
         result.otherFile = FindFileName(line).value_or("");
@@ -144,7 +173,7 @@ ErrorLine ErrorLineParser::Parse(std::string_view compiledFile, std::string_view
 
 std::optional<std::string> ErrorLineParser::FindFileName(std::string_view line)
 {
-    if (const auto location = FindLocation(line, directory_))
+    if (const auto location = FindLocation(line, Folder()))
         return location->file;
     if (matcher_.Match(line, FileNamePattern))
         return matcher_.MatchText();
@@ -155,7 +184,7 @@ int ErrorLineParser::FindLineNumber(std::string_view line)
 {
     if (!TheOptions->RegexLines.empty() && matcher_.Match(line, TheOptions->RegexLines))
         return FirstNumber(matcher_.MatchText());
-    if (const auto location = FindLocation(line, directory_); location && location->lineNumber > 0)
+    if (const auto location = FindLocation(line, Folder()); location && location->lineNumber > 0)
         return location->lineNumber;
     if (matcher_.Match(line, LineWordPattern) || matcher_.Match(line, LineNumberPattern))
         return FirstNumber(matcher_.MatchText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/regex/RegexMatcher.h"
+#include "tools/FolderTrail.h"
 
 #include <optional>
 #include <string>
@@ -25,9 +26,18 @@ class ErrorLineParser {
 public:
     /// The directory is the one that the names in the lines start from.
     explicit ErrorLineParser(std::string directory = {});
+    /// The names start from the folder that a make has gone into.
+    explicit ErrorLineParser(FolderTrail folders);
+
+    /// Takes a line of the output after it was parsed, so that the names of the lines after it start from the
+    /// folder that a make went into or came back to.
+    void Follow(std::string_view line) { folders_.Follow(line); }
+    /// Where the names in the line start from.
+    const std::string& Folder() const { return folders_.Current(); }
 
     /// Fast enough for any amount of output. A word in the name of a file or folder counts for nothing: in a
-    /// name in quotes, in the one that starts the line, in the compiled file's or the directory's.
+    /// name in quotes, in the one that starts the line or a line of an include chain, in the compiled file's
+    /// or the folder's.
     Severity Classify(std::string_view compiledFile, std::string_view line);
     ErrorLine Parse(std::string_view compiledFile, std::string_view line);
     std::optional<std::string> FindFileName(std::string_view line);
@@ -35,7 +45,7 @@ public:
     int FindLineNumber(std::string_view line);
 
 private:
-    std::string directory_;
+    FolderTrail folders_;
     RegexMatcher matcher_{CaseMode::Ignore};
 };
 

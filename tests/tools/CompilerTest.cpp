@@ -60,6 +60,39 @@ TEST_F(CompilerTest, AWarningInAFolderNamedForErrorsIsAWarning)
     EXPECT_EQ(Place(), "w.c:3");
 }
 
+TEST_F(CompilerTest, TheLinesOfAnIncludeChainAreNoErrors)
+{
+    sandbox.Write("src/old error handling.h", "#include \"w.h\"\n");
+    sandbox.Write("src/w.h", "\nint g(void) { int unused; return 0; }\n");
+    Open("src/main.c", "#include \"old error handling.h\"\nint main(void) { return g(); }\n");
+    RunToEnd(CompilerCompile);
+    EXPECT_EQ(StatusLine(), "Compilation completed with warnings.");
+    EXPECT_THAT(Output(), Contains(StartsWith("In file included from")));
+
+    Run(CompilerOutputNext);
+    EXPECT_THAT(StatusLine(), HasSubstr("warning: unused variable"));
+    Run(CompilerOutputView);
+    user.Press("Return");
+    EXPECT_EQ(Place(), "w.h:2");
+}
+
+TEST_F(CompilerTest, ACompileByMakeStepsIntoTheFoldersOfItsSubMakes)
+{
+    StartWith("Compiler", "Command0=|jStdErr make -f %s");
+    Open("build.mak", WriteSubMake());
+    RunToEnd(CompilerCompile);
+    EXPECT_EQ(StatusLine(), "Compilation completed with warnings.");
+    EXPECT_THAT(Output(), Contains(StartsWith("make[1]: Entering directory")));
+
+    Run(CompilerOutputNext);
+    EXPECT_THAT(StatusLine(), HasSubstr("warning: unused variable"));
+    Run(CompilerOutputView);
+    EXPECT_EQ(GetManagers().toolVariables.Expand("$FileDir$File"), sandbox.Path("sub dir/error list.c"));
+    user.Press("Return");
+    EXPECT_EQ(Place(), "error list.c:3");
+    EXPECT_EQ(Context().ActiveDocument()->File().Name(), sandbox.Path("sub dir/error list.c"));
+}
+
 TEST_F(CompilerTest, AnErrorInAFileWhoseNameDiffersOnlyInCaseLeadsThere)
 {
     StartWith("Compiler", "Command0=|cat %s");

@@ -84,10 +84,56 @@ TEST_F(ErrorLineParserTest, AWordInTheNameOfAFileOrFolderIsNoWord)
         {project, "it's an error, isn't it", Error},
         {project, "error: no input files", Error},
         {project, "make: 'error notes.o' is up to date.", None},
+        {compiled, "In file included from " + folder + "/old error handling.h:1,", None},
+        {compiled, "                 from " + compiled + ":1:", None},
+        {compiled, "In file included from old error handling.h:12:", None},
+        {compiled, "In file included from old error handling.h:12: nested", Error},
+        {compiled, "from old error handling.h:12:", Error},
     };
     for (const auto& [subject, line, expected] : cases) {
         ErrorLineParser parser(PathParts(subject).dir);
         EXPECT_EQ(parser.Classify(subject, line), expected) << line;
+    }
+}
+
+TEST_F(ErrorLineParserTest, TheLinesOfAnIncludeChainNameTheirFiles)
+{
+    const std::string compiled = sandbox.Write("main.c", "");
+    ErrorLineParser parser(sandbox.Path(""));
+    EXPECT_EQ(parser.FindFileName("In file included from old error handling.h:1,"), "old error handling.h");
+    EXPECT_EQ(parser.FindLineNumber("                 from main.c:12:"), 12);
+    EXPECT_EQ(parser.FindFileName("                 from a:b.h:3,"), "a:b.h");
+}
+
+TEST_F(ErrorLineParserTest, FollowsMakeIntoTheFoldersItEntersAndOutOfThem)
+{
+    const std::string project = sandbox.Write("Makefile", "");
+    sandbox.Write("sub dir/error list.c", "");
+    sandbox.Write("sub dir/error deeper/warning.c", "");
+    const std::string sub = sandbox.Path("sub dir");
+    const struct {
+        std::string line;
+        Severity severity;
+        std::string folder; ///< Where the names of the line start from.
+    } lines[] = {
+        {"make -C \"sub dir\"", None, ""},
+        {"make[1]: Entering directory '" + sub + "'", None, ""},
+        {"error list.c: In function 'main':", None, "sub dir/"},
+        {"error list.c:3:9: warning: unused variable 'x'", Warning, "sub dir/"},
+        {"gmake[2]: Entering directory `" + sub + "/error deeper'", None, "sub dir/"},
+        {"warning.c:1:1: error: expected ';'", Error, "sub dir/error deeper/"},
+        {"gmake[2]: Leaving directory `" + sub + "/error deeper'", None, "sub dir/error deeper/"},
+        {"error list.c:4:1: error: expected ';'", Error, "sub dir/"},
+        {"echo: Entering directory '/'", None, "sub dir/"},
+        {"make[1]: Leaving directory '" + sub + "'", None, "sub dir/"},
+        {"make[1]: Leaving directory '" + sub + "'", None, ""},
+        {"error list.c: In function 'main':", Error, ""},
+    };
+    ErrorLineParser parser(sandbox.Path(""));
+    for (const auto& [line, severity, folder] : lines) {
+        EXPECT_EQ(parser.Folder(), sandbox.Path(folder)) << line;
+        EXPECT_EQ(parser.Classify(project, line), severity) << line;
+        parser.Follow(line);
     }
 }
 

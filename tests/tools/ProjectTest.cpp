@@ -41,6 +41,17 @@ TEST_F(ProjectTest, MakeLeadsToTheLinesOfGccAndOfMakeItself)
     EXPECT_THAT(user.ClipboardText(), HasSubstr("\ngcc -c src/util.c\n"));
 }
 
+TEST_F(ProjectTest, FollowsASubMakeIntoItsFolder)
+{
+    OpenProject("Makefile", WriteSubMake());
+
+    RunToEnd(ProjectMake);
+    EXPECT_EQ(StatusLine(), "Make completed with warnings.");
+    Follow("error list.c:3:");
+    EXPECT_EQ(Place(), "error list.c:3");
+    EXPECT_EQ(Context().ActiveDocument()->File().Name(), sandbox.Path("sub dir/error list.c"));
+}
+
 TEST_F(ProjectTest, AGoodMakeSavesTheDocumentsAndLeavesThemInFront)
 {
     for (const char* name : {"error_handler.c", "warning_log.c", "error notes.c", "warning notes.c"})

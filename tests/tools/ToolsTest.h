@@ -40,6 +40,15 @@ protected:
         Start();
     }
 
+    /// The text of a make file that makes in "sub dir", where gcc finds one warning, at line 3 of "error
+    /// list.c".
+    std::string WriteSubMake()
+    {
+        sandbox.Write("sub dir/Makefile", "all:\n\tgcc -Wall -c \"error list.c\"\n");
+        sandbox.Write("sub dir/error list.c", "int main(void)\n{\n    int x;\n    return 0;\n}\n");
+        return "all:\n\t$(MAKE) -C \"sub dir\"\n";
+    }
+
     /// What an output window lists after its banner.
     std::vector<std::string> Listed(WindowKind kind)
     {

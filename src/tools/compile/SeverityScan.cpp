@@ -28,6 +28,7 @@ std::optional<Severity> SeverityScan::Continue()
             break;
         bytesLeft_ -= std::max<std::int64_t>(std::ssize(*line), 1);
         worst_ = std::max(worst_, parser_.Classify(subject_, *line));
+        parser_.Follow(*line);
         if (bytesLeft_ < pauseAt)
             return std::nullopt;
     }

@@ -25,11 +25,10 @@ void CompilerOutputWindow::PreviousError()
 
 void CompilerOutputWindow::StepToError(int from, int step)
 {
-    ErrorLineParser parser(Directory());
     const std::string compiledFile = CompiledFile();
     const int count = List().Count();
     for (int index = from + step; index >= 0 && index < count; index += step) {
-        if (parser.Classify(compiledFile, List().ItemText(index)) != Severity::None) {
+        if (ParserAt(index).Classify(compiledFile, List().ItemText(index)) != Severity::None) {
             List().Select(index);
             return OnSelect();
         }
@@ -37,7 +36,7 @@ void CompilerOutputWindow::StepToError(int from, int step)
 
     List().Select(step > 0 && count > 0 ? std::optional(count - 1) : std::nullopt);
     OutputWindow::OnSelect();
-    if (parser.Classify(compiledFile, SelectedLine()) == Severity::None)
+    if (ParserForSelectedLine().Classify(compiledFile, SelectedLine()) == Severity::None)
         Refuse(NoMoreErrorsText);
 }
 
@@ -58,14 +57,16 @@ bool CompilerOutputWindow::GotoLine()
     if (!Attached())
         return false;
 
-    const ErrorLine line = ParseSelectedLine();
+    ErrorLineParser parser = ParserForSelectedLine();
+    const ErrorLine line = parser.Parse(CompiledFile(), SelectedLine());
     if (line.severity == Severity::None) {
-        const auto name = ErrorLineParser(Directory()).FindFileName(SelectedLine());
-        return name ? OpenOrRefuse(*name, 0) : Refuse("This line does not contain an error.");
+        const auto name = parser.FindFileName(SelectedLine());
+        return name ? OpenOrRefuse(*name, 0, parser.Folder())
+                    : Refuse("This line does not contain an error.");
     }
     if (line.lineNumber == 0 || line.otherFile.empty())
         Attached()->BringForward();
-    else if (!OpenOrRefuse(line.otherFile, line.lineNumber))
+    else if (!OpenOrRefuse(line.otherFile, line.lineNumber, parser.Folder()))
         return false;
     OnSelect();
     return true;
@@ -73,7 +74,7 @@ bool CompilerOutputWindow::GotoLine()
 
 ErrorLine CompilerOutputWindow::ParseSelectedLine()
 {
-    return ErrorLineParser(Directory()).Parse(CompiledFile(), SelectedLine());
+    return ParserForSelectedLine().Parse(CompiledFile(), SelectedLine());
 }
 
 std::string CompilerOutputWindow::CompiledFile() const
@@ -81,9 +82,9 @@ std::string CompilerOutputWindow::CompiledFile() const
     return Attached() ? Attached()->GetDocument().File().Name() : "";
 }
 
-bool CompilerOutputWindow::OpenOrRefuse(const std::string& name, int lineNumber)
+bool CompilerOutputWindow::OpenOrRefuse(const std::string& name, int lineNumber, const std::string& folder)
 {
-    return OpenFileAtLine(name, lineNumber) || Refuse(Text::FileOpenFailed, name);
+    return OpenFileAtLine(name, lineNumber, folder) || Refuse(Text::FileOpenFailed, name);
 }
 
 } // namespace jarv

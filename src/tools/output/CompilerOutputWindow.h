@@ -4,8 +4,6 @@
 
 namespace jarv {
 
-struct ErrorLine;
-
 /// The output of a compile. The compiled document is attached to it, and follows the selection from error to
 /// error.
 class CompilerOutputWindow : public OutputWindow {
@@ -22,7 +20,7 @@ private:
     void StepToError(int from, int step);
     ErrorLine ParseSelectedLine();
     std::string CompiledFile() const;
-    bool OpenOrRefuse(const std::string& name, int lineNumber);
+    bool OpenOrRefuse(const std::string& name, int lineNumber, const std::string& folder);
 };
 
 /// When stepping finds no further error or warning line.

@@ -6,10 +6,10 @@
 #include "editor/FileLocator.h"
 #include "editor/view/DocumentWindow.h"
 #include "text/files/LineReader.h"
+#include "text/files/Paths.h"
 #include "text/services/Options.h"
 #include "text/store/Clipboard.h"
 #include "text/store/Document.h"
-#include "tools/ErrorLineParser.h"
 
 namespace jarv {
 namespace {
@@ -101,7 +101,12 @@ void OutputWindow::ApplyFont()
 
 std::string OutputWindow::SelectedFileName()
 {
-    return ErrorLineParser(directory_).FindFileName(SelectedLine()).value_or(resultFile_);
+    ErrorLineParser parser = ParserForSelectedLine();
+    const auto name = parser.FindFileName(SelectedLine());
+    if (!name)
+        return resultFile_;
+    // Of a folder that a make went into, the name alone would lead nowhere.
+    return SamePath(parser.Folder(), directory_) ? *name : JoinPath(parser.Folder(), *name);
 }
 
 void OutputWindow::CopyToClipboard()
@@ -135,10 +140,11 @@ void OutputWindow::OnSelect()
 
 bool OutputWindow::GotoLine()
 {
-    ErrorLineParser parser(directory_);
+    ErrorLineParser parser = ParserForSelectedLine();
     const std::string line = SelectedLine();
     const int lineNumber = parser.FindLineNumber(line);
-    if (const auto name = parser.FindFileName(line); name && OpenFileAtLine(*name, lineNumber))
+    if (const auto name = parser.FindFileName(line);
+        name && OpenFileAtLine(*name, lineNumber, parser.Folder()))
         return true;
     if (!attached_ || lineNumber == 0)
         return Refuse(NoFileInLineText);
@@ -172,9 +178,22 @@ std::string OutputWindow::SelectedLine() const
     return index ? list_.ItemText(*index) : "";
 }
 
-bool OutputWindow::OpenFileAtLine(std::string_view name, int lineNumber)
+ErrorLineParser OutputWindow::ParserAt(int index) const
 {
-    return LocateAndOpenFile(Frame(), name, directory_, lineNumber);
+    FolderTrail folders(directory_);
+    for (int above = 0; above < index; ++above)
+        folders.Follow(list_.ItemText(above));
+    return ErrorLineParser(std::move(folders));
+}
+
+ErrorLineParser OutputWindow::ParserForSelectedLine() const
+{
+    return ParserAt(list_.Selection().value_or(0));
+}
+
+bool OutputWindow::OpenFileAtLine(std::string_view name, int lineNumber, std::string_view folder)
+{
+    return LocateAndOpenFile(Frame(), name, folder, lineNumber);
 }
 
 void OutputWindow::MoveAttachedTo(int lineNumber)

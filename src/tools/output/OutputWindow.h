@@ -2,6 +2,7 @@
 
 #include "editor/view/MdiChildWindow.h"
 #include "kit/ui/KitControls.h"
+#include "tools/ErrorLineParser.h"
 
 #include <initializer_list>
 #include <optional>
@@ -53,8 +54,11 @@ protected:
     KitListBox& List() { return list_; }
     std::string SelectedLine() const;
     DocumentWindow* Attached() const { return attached_; }
-    const std::string& Directory() const { return directory_; }
-    bool OpenFileAtLine(std::string_view name, int lineNumber);
+    /// Reads the names of the line at the index, having followed a make into its folders down to there.
+    ErrorLineParser ParserAt(int index) const;
+    ErrorLineParser ParserForSelectedLine() const;
+    /// The name starts from the folder.
+    bool OpenFileAtLine(std::string_view name, int lineNumber, std::string_view folder);
     /// Moves the cursor of the attached document to a line counted from 1.
     void MoveAttachedTo(int lineNumber);
 
