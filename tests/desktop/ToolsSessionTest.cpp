@@ -20,6 +20,16 @@ protected:
                    std::string::npos;
         });
     }
+
+    /// Puts the lines at the head of the installed [Project] section.
+    void SetProject(std::string_view lines)
+    {
+        const std::string ini = sandbox.ProgramPath("Jarv.INI");
+        const std::string heading = "[Project]\r\n";
+        std::string settings = sandbox.Read(ini);
+        settings.insert(settings.find(heading) + heading.size(), lines);
+        sandbox.Write(ini, settings);
+    }
 };
 
 TEST_F(ToolsSession, TheShellOpensInTheDocumentsDirectoryAndOutlivesTheEditor)
@@ -42,13 +52,8 @@ TEST_F(ToolsSession, TheShellOpensInTheDocumentsDirectoryAndOutlivesTheEditor)
 
 TEST_F(ToolsSession, AMakeInATerminalPausesAndThenLeadsToItsError)
 {
-    const std::string ini = sandbox.ProgramPath("Jarv.INI");
     const std::string project = sandbox.Write("Makefile", "all:\n\t@gcc -c util.c\n");
-    const std::string heading = "[Project]\r\n";
-    std::string settings = sandbox.Read(ini);
-    settings.insert(settings.find(heading) + heading.size(),
-                    "Debug=YES\nDisplay=1\nCurrent=" + project + "\n");
-    sandbox.Write(ini, settings);
+    SetProject("Debug=YES\nDisplay=1\nCurrent=" + project + "\n");
     sandbox.Write("util.c", "\nint x = missing;\n");
     const Process editor(Jarv());
     ASSERT_TRUE(WaitForTitle("Jarv for Windows"));
@@ -61,6 +66,37 @@ TEST_F(ToolsSession, AMakeInATerminalPausesAndThenLeadsToItsError)
     ASSERT_TRUE(WaitForTitle("util.c"));
     Press("x ctrl+s");
     EXPECT_TRUE(WaitForFile("util.c", "\nxint x = missing;\n"));
+}
+
+TEST_F(ToolsSession, NextErrorPassesAnIncludeChainAndAMakeLeadsIntoItsSubMake)
+{
+    sandbox.Write("src/old error handling.h", "#include \"w.h\"\n");
+    sandbox.Write("src/w.h", "\nint g(void) { int unused; return 0; }\n");
+    sandbox.Write("src/main.c", "#include \"old error handling.h\"\nint main(void) { return g(); }\n");
+    sandbox.Write("sub dir/Makefile", "all:\n\tgcc -Wall -c \"error list.c\"\n");
+    sandbox.Write("sub dir/error list.c", "int main(void)\n{\n    int x;\n    return 0;\n}\n");
+    SetProject("Current=" + sandbox.Write("Makefile", "all:\n\t$(MAKE) -C \"sub dir\"\n") + "\n");
+    const Process editor(Jarv({"src/main.c"}));
+    ASSERT_TRUE(WaitForTitle("main.c"));
+
+    // Alt+C marks a column, so the Compiler menu is reached from its neighbour.
+    Press("alt+p Left c alt+v c");
+    ASSERT_TRUE(WaitForTitle("Compiler Output"));
+    ASSERT_TRUE(WaitUntil([this] {
+        Press("ctrl+c");
+        return Shell("xclip -o -selection clipboard 2>/dev/null").ends_with("completed with warnings.\n");
+    }));
+    Press("alt+v x Return");
+    ASSERT_TRUE(WaitForTitle("w.h"));
+    Press("x ctrl+s");
+    EXPECT_TRUE(WaitForFile("src/w.h", "\nxint g(void) { int unused; return 0; }\n"));
+
+    Press("alt+p m");
+    ASSERT_TRUE(WaitForTitle("Project Output"));
+    Press("Down Down Down Down Return");
+    ASSERT_TRUE(WaitForTitle("error list.c"));
+    Press("x ctrl+s");
+    EXPECT_TRUE(WaitForFile("sub dir/error list.c", "int main(void)\n{\nx    int x;\n    return 0;\n}\n"));
 }
 
 } // namespace
