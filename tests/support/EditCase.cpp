@@ -79,6 +79,9 @@ bool CheckOutcome(Editor& editor, const EditCase& row, std::string_view fileName
     OpenCase open{editor, row, fileName};
     open.Play();
     EXPECT_EQ(Draw(editor.Doc()), row.after);
+    if (editor.DocumentText() != TextOfDrawing(row.before)) {
+        EXPECT_TRUE(editor.Doc().IsModified()) << "a change that Save would not write";
+    }
     EXPECT_EQ(row.status ? std::optional{editor.StatusLine()} : std::nullopt, row.status);
     EXPECT_EQ(row.clipboard ? std::optional{editor.user.ClipboardText()} : std::nullopt, row.clipboard);
     CheckUndoAndRedo(editor.Doc(), row);

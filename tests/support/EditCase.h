@@ -41,8 +41,9 @@ struct EditCase {
     std::optional<std::string> clipboard = {}; ///< As other programs see it afterwards.
 };
 
-/// Plays each row on a file of that name. Also checks for each that Undo leads back to where it started and
-/// Redo to where it ended, and that on a read-only document the same steps are refused and change nothing.
+/// Plays each row on a file of that name. Also checks for each that a row which changes the text leaves the
+/// document modified, that Undo leads back to where it started and Redo to where it ended, and that on a
+/// read-only document the same steps are refused and change nothing.
 void RunEditCases(Editor& editor, const std::vector<EditCase>& cases, std::string_view fileName = "case.txt");
 
 } // namespace jarv::test

@@ -129,7 +129,7 @@ bool Document::LineUp()
 void Document::GotoPosition(LineNumber line, Column column)
 {
     GotoLine(line);
-    CurrentLineForEdit().SetCursorColumn(column);
+    CurrentLine().SetCursorColumn(column);
 }
 
 void Document::PlaceCursor(LineNumber line, CharIndex index)

@@ -71,7 +71,7 @@ public:
 
     /// An edit through it makes the virtual line a real one.
     CursorLine CurrentLine() { return CursorLine{*this}; }
-    /// Makes the virtual line a real one at once, which is no modification.
+    /// Makes the virtual line a real one at once, a change as any other.
     CursorLine CurrentLineForEdit();
 
     /// Keeps the column, and goes no further than the virtual line. False from an empty last line downwards.

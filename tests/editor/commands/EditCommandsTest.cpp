@@ -1,4 +1,6 @@
 #include "editor/EditorFrame.h"
+#include "editor/view/DocumentWindow.h"
+#include "editor/view/EditorPane.h"
 #include "support/EditCase.h"
 #include "support/EditorTest.h"
 #include "text/store/Document.h"
@@ -111,10 +113,7 @@ TEST_F(EditCommandsTest, Lines)
 TEST_F(EditCommandsTest, WhatWorksOnTheCurrentLineMakesTheVirtualLineReal)
 {
     const std::vector<EditCase> cases = {
-        {"ab\n¶|", {MoveLineLeftEx}, "ab|\n"},
-        {"ab|", {MoveLineRightEx, MoveLineRightEx}, "ab\n|"},
         {"ab\n¶|", {CharDelete}, "ab\n|"},
-        {"ab\n¶|", {LineCopy}, "ab\n|", {}, "\n"},
         {"ab\n¶|", {LineCut}, "ab\n¶|", {}, "\n"},
         {"ab\n¶|", {LineDeleteEnd}, "ab\n|"},
         {"ab\n¶|", {LineDeleteEndEx}, "ab\n|"},
@@ -128,8 +127,41 @@ TEST_F(EditCommandsTest, WhatWorksOnTheCurrentLineMakesTheVirtualLineReal)
         {"ab\n¶|", {LineCaseTranspose}, "ab\n|"},
         {"ab\n¶|", {LineWrap}, "ab\n|"},
         {"ab\n¶~|", {Backspace, MoveLineLeft, IsEndOfLine, LineWrapMarkedArea}, "ab\n¶|"},
+        {"ab\n¶~~|", {BookMarkDrop1, MoveLineUp, BookMarkGoto1}, "ab\n¶|"},
     };
     RunEditCases(*this, cases);
+}
+
+/// Of what has no edit guard: a read-only document does not refuse them.
+TEST_F(EditCommandsTest, WhatMakesTheVirtualLineRealIsAChangeThatSaveWrites)
+{
+    const std::pair<CommandId, std::string_view> rows[] = {
+        {MoveLineLeftEx, "ab|\n"},
+        {MoveLineRightEx, "ab\n|"},
+        {LineCopy, "ab\n|"},
+    };
+    for (const auto& [command, after] : rows) {
+        SCOPED_TRACE(CommandName(command));
+        const std::string path = Open("made.txt", "ab\n");
+        Run(MoveDocumentEnd);
+        Run(command);
+        EXPECT_EQ(Draw(Doc()), after);
+        EXPECT_EQ(ActiveTitle(), path + "*");
+        Run(Undo);
+        EXPECT_EQ(ActiveTitle(), path);
+        Run(Redo);
+        Run(FileSave);
+        EXPECT_EQ(sandbox.Read("made.txt"), "ab\n\n");
+        Frame().CloseChildWindow(Pane().Window());
+    }
+
+    Open("made.txt", "ab\n");
+    Doc().SetReadOnly(true);
+    for (const CommandId command : {MoveDocumentEnd, LineCopy, MoveLineRightEx, MoveLineLeftEx})
+        Run(command);
+    EXPECT_EQ(Draw(Doc()), "ab|");
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_THAT(StatusLine(), testing::Not(testing::HasSubstr("Read Only")));
 }
 
 TEST_F(EditCommandsTest, Wrapping)

@@ -68,9 +68,11 @@ void OnRealLine(DocumentState& state, MakeLineRealAction& realLine, Work work)
     }
 }
 
+/// Each counts once, also where it made the virtual line real on the way.
 bool Modifies(const EditAction& action)
 {
-    return action.ChangesText() && !std::holds_alternative<MakeLineRealAction>(action.kind);
+    const auto* realLine = std::get_if<MakeLineRealAction>(&action.kind);
+    return realLine ? realLine->MadeLine() : action.ChangesText();
 }
 
 } // namespace

@@ -42,11 +42,13 @@ private:
     TextMark old_;
 };
 
-/// Turns the virtual line, if the cursor is on it, into an empty real one. That is no modification.
+/// Turns the virtual line, if the cursor is on it, into an empty real one, which Save then writes.
 class MakeLineRealAction {
 public:
     void Do(DocumentState& state);
     void Undo(DocumentState& state) noexcept;
+    /// Whether the last `Do` made a line.
+    bool MadeLine() const { return done_; }
 
 private:
     bool done_ = false;
