@@ -211,8 +211,8 @@ bool Document::JoinLine()
 
 void Document::NewLine(bool forced)
 {
+    CurrentLineForEdit();
     if (TheOptions->InsertMode || forced) {
-        CurrentLineForEdit();
         Edit({SplitLineAction{}});
         PlaceCursor(CurrentLineNumber() + 1, CharIndex{0});
     } else {

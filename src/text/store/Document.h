@@ -105,7 +105,7 @@ public:
     /// Appends the next line to the current one; false when there is none.
     bool JoinLine();
     /// Breaks the line and goes to the start of the next. In overwrite mode, unless forced, it only goes
-    /// there, as `LineDown` does: not from an empty last line.
+    /// there, as `LineDown` does: not from an empty last line. Either way the virtual line becomes real.
     void NewLine(bool forced = false);
 
     // The mark.
