@@ -1,6 +1,7 @@
 #include "editor/EditorFrame.h"
 #include "editor/view/EditorPane.h"
 #include "kit/system/FileSystem.h"
+#include "language/help/Manual.h"
 #include "language/syntax/ColourTable.h"
 #include "language/syntax/ExtensionProfile.h"
 #include "language/templates/TemplateManager.h"
@@ -10,10 +11,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace jarv {
 namespace {
 
 using test::DialogDriver;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -182,6 +186,26 @@ TEST_F(LanguageOptionsTest, CharactersOfAProfileMustNotClash)
         }
     });
     EXPECT_EQ(sandbox.Read(Configuration("JARVC.PRF")), before);
+}
+
+TEST_F(LanguageOptionsTest, TheManualsPairOfCharactersThatMayMeetIsAccepted)
+{
+    const auto manual = Manual::Load(sandbox.ProgramPath(ManualFileName));
+    ASSERT_TRUE(manual);
+    const auto page = std::ranges::find(manual->Topics(), "edit-extension-dialog", &Manual::Topic::name);
+    ASSERT_NE(page, manual->Topics().end());
+    EXPECT_THAT(page->lines, Contains(HasSubstr("String and Preprocessor may both be #")));
+
+    using namespace ExtensionControl;
+    const std::string before = sandbox.Read(Configuration("JARVC.PRF"));
+    InExtensions([&](DialogDriver& dialog) {
+        dialog.Select(list::Extensions, "C");
+        Press(dialog, list::Edit, "Edit Extension", [&](DialogDriver& profile) {
+            EXPECT_EQ(profile.TextOf(Preprocessor), "#");
+            profile.Fill(Quote, "#");
+        });
+    });
+    EXPECT_NE(sandbox.Read(Configuration("JARVC.PRF")), before);
 }
 
 TEST_F(LanguageOptionsTest, ProfilesSurviveWhatFailsOrIsCancelled)
