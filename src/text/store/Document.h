@@ -80,6 +80,7 @@ public:
     bool LineDown() { return GotoLine(CurrentLineNumber() + 1); }
     void GotoTop() { GotoLine(LineNumber{0}); }
     void GotoEnd() { GotoLine(VirtualLine()); }
+    /// A move like the others: the virtual line stays virtual.
     void GotoPosition(LineNumber line, Column column);
     /// The move that all others are made of. It is never refused, and knows no end of virtual space.
     void PlaceCursor(LineNumber line, CharIndex index);
