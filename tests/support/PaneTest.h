@@ -39,10 +39,11 @@ protected:
     Position TopLeft() { return {View().FirstColumn(), View().FirstLine()}; }
     Position Cursor() { return Doc().CursorPosition(); }
 
-    /// A pixel just inside the top left corner of a cell.
-    Point PointOf(Position cell)
+    /// A pixel just inside the top left corner of a cell, in the active pane or another.
+    Point PointOf(Position cell) { return PointOf(cell, Pane()); }
+    static Point PointOf(Position cell, EditorPane& pane)
     {
-        const Point corner = View().CellToClient(cell);
+        const Point corner = pane.Geometry().CellToClient(cell);
         return {corner.x + 1, corner.y + 1};
     }
 

@@ -188,11 +188,13 @@ void EditorPane::OnSize(Size)
     Invalidate();
 }
 
-void EditorPane::OnFocus(bool gained)
+void EditorPane::OnFocus(bool gained, FocusCause cause)
 {
     if (!gained)
         return;
-    geometry_.ScrollIntoView(document_->CursorPosition());
+    // The click puts the cursor where it points in the view that the user sees.
+    if (cause != FocusCause::Click)
+        geometry_.ScrollIntoView(document_->CursorPosition());
     PlaceCaret();
 }
 

@@ -63,7 +63,7 @@ public:
 private:
     void OnPaint(KitCanvas& canvas) override;
     void OnSize(Size size) override;
-    void OnFocus(bool gained) override;
+    void OnFocus(bool gained, FocusCause cause) override;
     void OnScroll(Axis axis, ScrollCode code, int thumb) override;
     void OnButtonDown(const MouseEvent& event) override;
     void OnButtonUp(const MouseEvent& event) override;

@@ -155,7 +155,8 @@ bool Application::Deliver(QObject* receiver, QEvent* event)
         if (keys.Route(key) || !window)
             return true;
     } else if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
-        Enter(static_cast<QWidget&>(*receiver));
+        const QScopedValueRollback pressing(pressed_, QPointer(static_cast<QWidget*>(receiver)));
+        Enter(*pressed_);
     } else if (event->type() == QEvent::Shortcut &&
                ClickByMnemonic(*receiver, static_cast<QShortcutEvent&>(*event))) {
         return true;

@@ -40,6 +40,9 @@ public:
     /// Only for when no handler is running.
     void RunIdle();
 
+    /// While a press inside the widget brings its window forward, before the press is delivered.
+    bool IsPressingInside(const QWidget& area) const { return pressed_ && area.isAncestorOf(pressed_); }
+
     bool notify(QObject* receiver, QEvent* event) override;
 
     KitMdiFrame* mainWindow = nullptr;
@@ -64,6 +67,7 @@ private:
 
     std::vector<std::unique_ptr<KitWindow>> closedWindows_;
     QPointer<QWidget> keyboardAskedFor_;
+    QPointer<QWidget> pressed_;
     int pumps_ = 0;
     bool userIsAway_ = false;
     bool userCameBack_ = false;

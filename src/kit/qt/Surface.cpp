@@ -1,8 +1,10 @@
 #include "kit/qt/Surface.h"
 
+#include "kit/qt/Application.h"
 #include "kit/qt/Canvas.h"
 #include "kit/qt/Convert.h"
 #include "kit/qt/Keys.h"
+#include "kit/qt/Window.h"
 
 #include <QApplication>
 
@@ -152,8 +154,11 @@ void Surface::ReportSize()
 void Surface::ReportFocus(const QFocusEvent& event)
 {
     RestartBlinking();
-    if (pane_ && event.reason() != Qt::PopupFocusReason)
-        pane_->OnFocus(event.gotFocus());
+    if (!pane_ || event.reason() == Qt::PopupFocusReason)
+        return;
+    const bool clicked =
+        event.reason() == Qt::MouseFocusReason || App().IsPressingInside(*pane_->Native().widget);
+    pane_->OnFocus(event.gotFocus(), clicked ? FocusCause::Click : FocusCause::Other);
 }
 
 void Surface::Type(std::string_view text, Modifiers modifiers)

@@ -16,6 +16,9 @@ struct MouseEvent {
     bool doubleClick = false;
 };
 
+/// How a pane gets the focus: by a click into it, which it hears of right after, or otherwise.
+enum class FocusCause { Other, Click };
+
 enum class Axis { Horizontal, Vertical };
 
 /// What the user did to a scroll bar. The wheel arrives as line steps.
@@ -47,7 +50,7 @@ public:
     /// Must cover every pixel that needs painting: nothing is erased beforehand.
     virtual void OnPaint(KitCanvas& canvas) = 0;
     virtual void OnSize(Size) {}
-    virtual void OnFocus(bool /*gained*/) {}
+    virtual void OnFocus(bool /*gained*/, FocusCause) {}
     virtual void OnScroll(Axis, ScrollCode, int /*thumb*/) {}
     virtual void OnButtonDown(const MouseEvent&) {}
     virtual void OnButtonUp(const MouseEvent&) {}

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace jarv::test {
 namespace {
 
@@ -76,6 +78,54 @@ TEST_F(PaneMouse, ADragOutsideScrollsUntilItComesBackOrEnds)
     EXPECT_EQ(TopLeft(), released);
     EXPECT_EQ(Doc().Mark().anchor, Cell(1, 0));
     EXPECT_FALSE(Doc().IsMarking());
+}
+
+TEST_F(PaneMouse, TheMouseInAnotherWindowWorksWhereItPoints)
+{
+    Open("a.txt", NumberedLines(10));
+    Open("b.txt", NumberedLines(100));
+    Run(CommandId::WindowTileVertical);
+    EditorPane& other = Pane();
+    user.Press("Ctrl+PageDown");
+    const Position end = Cursor();
+
+    const auto at = [&](Position cell) { return PointOf(cell, other); };
+    const struct {
+        std::function<void()> use;
+        Position cursor;
+        TextMark mark;
+    } uses[] = {
+        {[&] { user.Click(other, at(Cell(1, 2))); }, Cell(1, 2), {}},
+        {[&] {
+             user.MouseDown(other, at(Cell(1, 2)));
+             user.MouseMove(other, at(Cell(3, 4)));
+             user.MouseUp(other, at(Cell(3, 4)));
+         },
+         Cell(3, 4),
+         {.kind = MarkKind::Columns, .anchor = Cell(1, 2), .end = Cell(3, 4)}},
+        {[&] { user.DoubleClick(other, at(Cell(1, 1))); },
+         Cell(1, 1),
+         {.kind = MarkKind::Columns, .anchor = Cell(1, 0), .end = Cell(1, 4)}},
+        {[&] {
+             user.ExpectPopupMenu("");
+             user.Click(other, at(Cell(1, 2)), MouseButton::Right);
+         },
+         end,
+         {}},
+    };
+    for (const auto& [use, cursor, mark] : uses) {
+        PutCursor(end);
+        user.Wheel(other, -100);
+        Run(CommandId::WindowPrevious);
+        ASSERT_NE(&Pane(), &other);
+
+        use();
+        ASSERT_EQ(&Pane(), &other);
+        EXPECT_EQ(TopLeft(), Cell(0, 0));
+        EXPECT_EQ(Cursor(), cursor);
+        EXPECT_EQ(Doc().Mark().kind == MarkKind::None ? TextMark{} : Doc().Mark(), mark);
+        Doc().ClearMark();
+    }
 }
 
 TEST_F(PaneMouse, ADoubleClickMarksTheWord)
