@@ -27,12 +27,17 @@ TEST(KitClipboard, TextFromOutsideReplacesThePrivateDataAndBecomesDocumentBytes)
     EXPECT_FALSE(clipboard.HasText());
     clipboard.Put("old", "Private", "kind");
 
-    user.SetClipboardText("é\nb\r\n");
-    EXPECT_EQ(clipboard.GetText(), "\xE9\r\nb\r\n");
-    EXPECT_EQ(clipboard.GetData("Private"), std::nullopt);
-
-    user.SetClipboardText("éλ");
-    EXPECT_EQ(clipboard.GetText(), "éλ");
+    const std::pair<std::string_view, std::string_view> pastes[] = {
+        {"é\nb\r\n", "\xE9\r\nb\r\n"},
+        {"café", "caf\xE9"},
+        {"Grüße ✓", "Gr\xFC\xDF\x65 ?"},
+        {"€ λ \U0001F600", "\x80 ? ?"},
+    };
+    for (const auto& [outside, bytes] : pastes) {
+        user.SetClipboardText(outside);
+        EXPECT_EQ(clipboard.GetText(), bytes);
+        EXPECT_EQ(clipboard.GetData("Private"), std::nullopt);
+    }
 }
 
 } // namespace

@@ -22,8 +22,7 @@ QString DocumentToQt(std::string_view bytes)
 
 std::string ToDocument(const QString& text)
 {
-    auto bytes = Utf16ToAnsi(text.toStdU16String());
-    return bytes ? std::move(*bytes) : text.toStdString();
+    return Utf32ToAnsi(text.toStdU32String());
 }
 
 } // namespace jarv::qt

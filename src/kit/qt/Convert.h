@@ -14,7 +14,7 @@ namespace jarv::qt {
 /// As UTF-8 where the bytes are valid UTF-8, else as Windows-1252.
 QString ToQt(std::string_view text);
 QString DocumentToQt(std::string_view bytes);
-/// Windows-1252 where that has all the characters, else UTF-8.
+/// Windows-1252, character by character: one that it lacks becomes a question mark.
 std::string ToDocument(const QString& text);
 
 inline QPoint ToQt(Point point)

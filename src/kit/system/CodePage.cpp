@@ -124,15 +124,11 @@ std::u16string AnsiToUtf16(std::string_view bytes)
     return text;
 }
 
-std::optional<std::string> Utf16ToAnsi(std::u16string_view text)
+std::string Utf32ToAnsi(std::u32string_view text)
 {
-    std::string bytes;
-    for (const char16_t character : text) {
-        const std::optional<char> byte = UnicodeToAnsi(character);
-        if (!byte)
-            return std::nullopt;
-        bytes += *byte;
-    }
+    std::string bytes(text.size(), '\0');
+    std::ranges::transform(text, bytes.begin(),
+                           [](char32_t character) { return UnicodeToAnsi(character).value_or('?'); });
     return bytes;
 }
 

@@ -19,8 +19,8 @@ char16_t AnsiToUnicode(char byte);
 std::optional<char> UnicodeToAnsi(char32_t character);
 
 std::u16string AnsiToUtf16(std::string_view bytes);
-/// Nothing when one of the characters is not in Windows-1252.
-std::optional<std::string> Utf16ToAnsi(std::u16string_view text);
+/// Each character that Windows-1252 lacks becomes a question mark.
+std::string Utf32ToAnsi(std::u32string_view text);
 
 /// Overlong forms and surrogates are not valid.
 bool IsValidUtf8(std::string_view bytes);

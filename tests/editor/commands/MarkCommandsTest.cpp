@@ -163,6 +163,14 @@ TEST_F(MarkCommandsTest, TooMuchForTheClipboardIsNeitherCopiedNorCut)
     EXPECT_FALSE(Doc().IsModified());
 }
 
+TEST_F(MarkCommandsTest, APasteFromAnotherProgramComesInCharacterByCharacter)
+{
+    Open("a.txt", "\xCE\xBB\n");
+    user.SetClipboardText("Grüße ✓");
+    Run(ClipboardPaste);
+    EXPECT_EQ(DocumentText(), "Gr\xFC\xDF\x65 ?\xCE\xBB\n");
+}
+
 TEST_F(MarkCommandsTest, WritingTheMarkToAFile)
 {
     Open("a.txt", "one\ntwo\n");

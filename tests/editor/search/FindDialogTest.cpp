@@ -45,6 +45,16 @@ TEST_F(FindDialogTest, StaysOpenAndStepsThroughTheMatches)
     EXPECT_TRUE(next.IsChecked(id::MatchCase) && next.IsChecked(id::Up));
 }
 
+TEST_F(FindDialogTest, AFindTextTakesEachCharacterIntoTheCodePage)
+{
+    Open("a.txt", "Gr\xFC\xDF\x65 ?\n");
+    Run(SearchDialog);
+    DialogDriver dialog = user.Dialog("Find");
+    dialog.Fill(id::FindText, "ße ✓");
+    dialog.Click(id::FindNext);
+    EXPECT_EQ(Draw(Doc()), "Gr\xFC⌜|\xDF\x65 ?⌟");
+}
+
 TEST_F(FindDialogTest, CancelBeforeAnySearchBringsTheSettingsBack)
 {
     Open("a.txt", "alpha beta\n");

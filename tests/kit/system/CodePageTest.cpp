@@ -13,11 +13,12 @@ TEST(CodePage, EveryByteGoesThereAndBack)
     std::iota(bytes.begin(), bytes.end(), '\0');
     EXPECT_EQ(AnsiToOem(OemToAnsi(bytes)), bytes);
     EXPECT_EQ(OemToAnsi(AnsiToOem(bytes)), bytes);
-    EXPECT_EQ(Utf16ToAnsi(AnsiToUtf16(bytes)), bytes);
+    const std::u16string characters = AnsiToUtf16(bytes);
+    EXPECT_EQ(Utf32ToAnsi(std::u32string(characters.begin(), characters.end())), bytes);
 
     EXPECT_EQ(OemToAnsi("a\x84\xE1\x9F\xFD\xFF"), "a\xE4\xDF\x83\xB2\xA0");
     EXPECT_EQ(AnsiToUtf16("\x80\x81\x9F\xE4"), u"€\x81Ÿä");
-    EXPECT_EQ(Utf16ToAnsi(u"aΩ"), std::nullopt);
+    EXPECT_EQ(Utf32ToAnsi(U"Grüße ✓\U0001F600"), "Gr\xFC\xDF\x65 ??");
 }
 
 TEST(CodePage, TellsUtf8FromOtherBytes)
