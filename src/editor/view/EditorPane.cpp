@@ -192,8 +192,9 @@ void EditorPane::OnFocus(bool gained, FocusCause cause)
 {
     if (!gained)
         return;
-    // The click puts the cursor where it points in the view that the user sees.
-    if (cause != FocusCause::Click)
+    // A click, which may also be what brings the window back, puts the cursor where it points in the view
+    // that the user sees.
+    if (cause == FocusCause::Other)
         geometry_.ScrollIntoView(document_->CursorPosition());
     PlaceCaret();
 }

@@ -156,9 +156,14 @@ void Surface::ReportFocus(const QFocusEvent& event)
     RestartBlinking();
     if (!pane_ || event.reason() == Qt::PopupFocusReason)
         return;
-    const bool clicked =
-        event.reason() == Qt::MouseFocusReason || App().IsPressingInside(*pane_->Native().widget);
-    pane_->OnFocus(event.gotFocus(), clicked ? FocusCause::Click : FocusCause::Other);
+    pane_->OnFocus(event.gotFocus(), CauseOf(event));
+}
+
+FocusCause Surface::CauseOf(const QFocusEvent& event) const
+{
+    if (event.reason() == Qt::MouseFocusReason || App().IsPressingInside(*pane_->Native().widget))
+        return FocusCause::Click;
+    return event.reason() == Qt::ActiveWindowFocusReason ? FocusCause::WindowBack : FocusCause::Other;
 }
 
 void Surface::Type(std::string_view text, Modifiers modifiers)

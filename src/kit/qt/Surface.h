@@ -38,6 +38,7 @@ private:
 
     void ReportSize();
     void ReportFocus(const QFocusEvent& event);
+    FocusCause CauseOf(const QFocusEvent& event) const;
     void Type(std::string_view text, Modifiers modifiers);
     void RestartBlinking();
 

@@ -16,8 +16,9 @@ struct MouseEvent {
     bool doubleClick = false;
 };
 
-/// How a pane gets the focus: by a click into it, which it hears of right after, or otherwise.
-enum class FocusCause { Other, Click };
+/// How a pane gets the focus: by a click into it, which it hears of right after; back with its window, which
+/// may be brought forward by such a click; or otherwise.
+enum class FocusCause { Other, Click, WindowBack };
 
 enum class Axis { Horizontal, Vertical };
 
