@@ -32,7 +32,7 @@ TEST_F(SuddenEnd, HoweverTheEditorIsMadeToEndItFirstWritesEveryChangedDocumentAn
         {"the display is lost", [this](int) { LoseDisplay(); }, 1},
     };
     sandbox.Write(sandbox.ProgramPath("Jarv.INI"), Options);
-    const std::string backups = sandbox.ProgramPath("jbackup/");
+    const std::string backups = sandbox.ProgramPath("jbackup/Rescued/");
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const std::string first = sandbox.Write("notes.txt", "caf\xe9 \xff\r\nend\r\n");
@@ -67,6 +67,8 @@ TEST_F(SuddenEnd, HoweverTheEditorIsMadeToEndItFirstWritesEveryChangedDocumentAn
         EXPECT_TRUE(WaitUntil([&] {
             return Shell("xdotool search --onlyvisible --name '^Jarv for Windows$' | wc -l") == "2\n";
         }));
+        EXPECT_NE(sandbox.Read(backups + "Rescued.txt"), "<missing>");
+        Press("Return");
         EXPECT_TRUE(WaitForFile(backups + "Rescued.txt", "<missing>"));
         Shell("rm -f " + backups + "*");
     }
@@ -74,7 +76,7 @@ TEST_F(SuddenEnd, HoweverTheEditorIsMadeToEndItFirstWritesEveryChangedDocumentAn
 
 TEST_F(SuddenEnd, TwoEditorsThatEndTogetherKeepEachOthersRescues)
 {
-    const std::string backups = sandbox.ProgramPath("jbackup/");
+    const std::string backups = sandbox.ProgramPath("jbackup/Rescued/");
     sandbox.Write(backups + ".Rescue-1.part", "half of a rescue that was cut short");
     std::vector<std::unique_ptr<Process>> editors;
     for (const std::string text : {"first", "second"}) {

@@ -1,11 +1,16 @@
 #include "kit/system/RescueFile.h"
 
+#include "kit/system/OwnFile.h"
+#include "kit/system/OwnFolder.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,13 +19,11 @@
 namespace jarv {
 namespace {
 
-/// A rescue writes each file under a hidden name of its instance first.
-constexpr std::string_view DraftPrefix = ".Rescue-";
-constexpr std::string_view DraftSuffix = ".part";
-constexpr int WholeFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
-constexpr int AddedFlags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
-/// How long a rescue waits for that of another instance in the same folder.
+constexpr int DraftFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+/// How long a rescue waits for the start of another instance that tidies the folder.
 constexpr int SecondsToWaitForOthers = 5;
+/// Room for a number after a name that is taken.
+constexpr std::size_t NumberRoom = 8;
 
 char buffer[64 * 1024];
 std::size_t buffered = 0;
@@ -40,6 +43,19 @@ std::string_view WriteAll(int file, std::string_view bytes) noexcept
     return bytes;
 }
 
+/// Without replacing whatever has that name. Not every file system renames so; links make the same.
+bool MoveToFreeName(int folder, const char* from, const char* to) noexcept
+{
+    if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (linkat(folder, from, folder, to, 0) != 0)
+        return false;
+    unlinkat(folder, from, 0);
+    return true;
+}
+
 } // namespace
 
 void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept
@@ -48,137 +64,119 @@ void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept
         (void)WriteAll(STDERR_FILENO, part);
 }
 
-RescueFolder::RescueFolder(std::string path)
-    : path_(std::move(path)),
-      draftName_(std::string(DraftPrefix) + std::to_string(getpid()) + std::string(DraftSuffix)),
-      number_(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+std::string_view ReasonOf(int error) noexcept
 {
+    const char* reason = strerrordesc_np(error);
+    return reason ? reason : "unknown error";
+}
+
+RescueFolder::RescueFolder(std::string base, std::vector<std::string> below)
+    : base_(std::move(base)),
+      below_(std::move(below)),
+      path_(base_),
+      draftName_(std::string(RescueDraftPrefix) + std::to_string(getpid()) + std::string(RescueDraftSuffix))
+{
+    for (const std::string& name : below_)
+        path_ += (path_.ends_with('/') ? "" : "/") + name;
+    path_ += '/';
+    std::string folder = base_;
+    for (const std::string& name : below_)
+        MakeOwnFolder(folder += (folder.ends_with('/') ? "" : "/") + name);
+    reserve_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 RescueFolder::~RescueFolder()
 {
-    if (number_ >= 0)
-        close(number_);
+    for (const int folder : {reserve_, number_}) {
+        if (folder >= 0)
+            close(folder);
+    }
 }
 
-int RescueFolder::Number() const noexcept
+bool RescueFolder::Open() noexcept
 {
-    if (number_ >= 0)
-        return number_;
-    // Only the rescue itself can be here, and it ends the program: the descriptor may stay.
-    mkdir(path_.c_str(), 0700);
-    number_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return number_;
-}
-
-bool RescueFolder::Has(const char* name) const noexcept
-{
-    struct stat there {};
-    return fstatat(Number(), name, &there, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-void RescueFolder::Lock() const noexcept
-{
+    if (number_ >= 0 || error_ != 0)
+        return number_ >= 0;
+    int folder = open(base_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (auto name = below_.begin(); folder >= 0 && name != below_.end(); ++name) {
+        const int next = OpenOwnFolderAt(folder, name->c_str());
+        const int error = errno;
+        close(folder);
+        folder = next;
+        errno = error;
+    }
+    if (folder < 0 && (errno == EMFILE || errno == ENFILE))
+        folder = std::exchange(reserve_, -1);
+    if (folder < 0) {
+        error_ = errno;
+        return false;
+    }
+    number_ = folder;
     timespec pause{.tv_sec = 0, .tv_nsec = 10'000'000};
     for (int waited = 0; waited < SecondsToWaitForOthers * 100; ++waited) {
-        if (flock(Number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
-            return;
+        if (flock(number_, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            break;
         nanosleep(&pause, nullptr);
     }
+    return true;
 }
 
-void RescueFolder::ReadLines(const char* name, LineReader reader, void* context) const noexcept
+bool RescueFolder::AddToList(std::initializer_list<std::string_view> parts) noexcept
 {
-    const int file = openat(Number(), name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0)
-        return;
-    static char line[4096];
+    char line[12 * 1024];
     std::size_t length = 0;
-    char part[4096];
-    for (ssize_t count; (count = read(file, part, sizeof part)) != 0;) {
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            break;
-        for (const char byte : std::string_view{part, static_cast<std::size_t>(count)}) {
-            if (byte == '\n') {
-                reader({line, length}, context);
-                length = 0;
-            } else if (length < sizeof line) {
-                line[length++] = byte;
-            }
-        }
+    for (std::string_view part : parts) {
+        part = part.substr(0, sizeof line - 1 - length);
+        std::memcpy(line + length, part.data(), part.size());
+        length += part.size();
     }
-    if (length > 0)
-        reader({line, length}, context);
-    close(file);
+    line[length++] = '\n';
+    const int list = OpenOwnFileAt(number_, RescueListName.data(), O_WRONLY | O_CREAT | O_APPEND);
+    struct stat before {};
+    bool added = list >= 0 && fstat(list, &before) == 0;
+    if (added) {
+        const ssize_t written = write(list, line, length);
+        added = written == static_cast<ssize_t>(length) && fsync(list) == 0;
+        // A line cut short by a full disk would run into the next, unless another instance has added since.
+        struct stat after {};
+        if (!added && written > 0 && fstat(list, &after) == 0 && after.st_size == before.st_size + written)
+            (void)ftruncate(list, before.st_size);
+    }
+    if (list >= 0 && close(list) != 0)
+        added = false;
+    return added;
 }
 
-void RescueFolder::RemoveDraftsLeftBehind() const
+RescueFile::RescueFile(const RescueFolder& folder, std::string_view name) noexcept
+    : folder_(folder), wanted_(name.substr(0, sizeof name_ - 1 - NumberRoom))
 {
-    const int number = Number();
-    if (number < 0 || flock(number, LOCK_EX | LOCK_NB) != 0)
+    if (std::exchange(bufferTaken, true)) {
+        errno = EBUSY;
+        Fail("open");
         return;
-    const int listed = dup(number);
-    if (DIR* entries = listed >= 0 ? fdopendir(listed) : nullptr) {
-        while (const dirent* entry = readdir(entries)) {
-            const std::string_view name = entry->d_name;
-            if (name.starts_with(DraftPrefix) && name.ends_with(DraftSuffix))
-                unlinkat(number, entry->d_name, 0);
-        }
-        closedir(entries);
-    } else if (listed >= 0) {
-        close(listed);
     }
-    flock(number, LOCK_UN);
-}
-
-bool RescueFolder::Holds(const char* name, const char* path) const noexcept
-{
-    struct stat there {};
-    struct stat file {};
-    return fstatat(Number(), name, &there, 0) == 0 && stat(path, &file) == 0 && there.st_dev == file.st_dev &&
-           there.st_ino == file.st_ino;
-}
-
-RescueFile::RescueFile(const RescueFolder& folder, const char* name, Kind kind) noexcept
-    : folder_(folder), name_(name), kind_(kind)
-{
-    if (kind_ == Kind::Whole) {
-        if (std::exchange(bufferTaken, true)) {
-            Fail("open");
-            return;
-        }
-        ownsBuffer_ = true;
-        buffered = 0;
-    }
-    file_ = kind_ == Kind::Whole ? openat(folder_.Number(), folder_.draftName_.c_str(), WholeFlags, 0600)
-                                 : openat(folder_.Number(), name_, AddedFlags, 0600);
-    // A file that was there keeps its permissions, which may be wider.
-    if (file_ < 0 || fchmod(file_, 0600) != 0)
+    ownsBuffer_ = true;
+    buffered = 0;
+    // A draft of this instance's is what a rescue cut short left, before this one.
+    unlinkat(folder_.number_, folder_.draftName_.c_str(), 0);
+    file_ = openat(folder_.number_, folder_.draftName_.c_str(), DraftFlags, 0600);
+    if (file_ < 0)
         Fail("open");
 }
 
 RescueFile::~RescueFile()
 {
-    if (file_ >= 0)
+    if (file_ >= 0) {
         close(file_);
-    if (kind_ == Kind::Whole && file_ >= 0)
-        unlinkat(folder_.Number(), folder_.draftName_.c_str(), 0);
+        unlinkat(folder_.number_, folder_.draftName_.c_str(), 0);
+    }
     if (ownsBuffer_)
         bufferTaken = false;
 }
 
 void RescueFile::Write(std::string_view bytes) noexcept
 {
-    if (failed_)
-        return;
-    if (kind_ == Kind::AsItGoes) {
-        if (!WriteAll(file_, bytes).empty())
-            Fail("write");
-        return;
-    }
-    while (!bytes.empty() && !failed_) {
+    while (!bytes.empty() && error_ == 0) {
         if (buffered == sizeof buffer && !Flush())
             return;
         const std::size_t part = std::min(bytes.size(), sizeof buffer - buffered);
@@ -194,40 +192,55 @@ bool RescueFile::Flush() noexcept
     buffered = 0;
     if (!written)
         Fail("write");
-    return !failed_;
+    return written;
 }
 
 bool RescueFile::Commit() noexcept
 {
-    if (failed_ || (kind_ == Kind::Whole && !Flush()))
+    if (error_ != 0 || !Flush())
         return false;
     if (fsync(file_) != 0) {
         Fail("fsync");
         return false;
     }
-    const int file = std::exchange(file_, -1);
-    if (close(file) != 0) {
+    if (close(std::exchange(file_, -1)) != 0) {
         Fail("close");
-        unlinkat(folder_.Number(), folder_.draftName_.c_str(), 0);
+        unlinkat(folder_.number_, folder_.draftName_.c_str(), 0);
         return false;
     }
-    if (kind_ == Kind::Whole &&
-        renameat(folder_.Number(), folder_.draftName_.c_str(), folder_.Number(), name_) != 0) {
-        Fail("rename");
-        unlinkat(folder_.Number(), folder_.draftName_.c_str(), 0);
+    if (!TakeName()) {
+        Fail("name");
+        unlinkat(folder_.number_, folder_.draftName_.c_str(), 0);
         return false;
     }
-    fsync(folder_.Number());
+    fsync(folder_.number_);
     return true;
+}
+
+bool RescueFile::TakeName() noexcept
+{
+    std::memcpy(name_, wanted_.data(), wanted_.size());
+    for (int number = 1; number < 1'000'000; ++number) {
+        char* end = name_ + wanted_.size();
+        if (number > 1) {
+            *end++ = '.';
+            end = std::to_chars(end, name_ + sizeof name_ - 1, number).ptr;
+        }
+        *end = '\0';
+        if (MoveToFreeName(folder_.number_, folder_.draftName_.c_str(), name_))
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 void RescueFile::Fail(const char* step) noexcept
 {
-    const int error = errno;
-    failed_ = true;
-    const char* reason = strerrordesc_np(error);
-    SayOnStandardError({"Jarv: the rescue could not ", step, " ", folder_.Path(), name_, ": ",
-                        reason ? reason : "unknown error", "\n"});
+    error_ = errno != 0 ? errno : EIO;
+    SayOnStandardError(
+        {"Jarv: the rescue could not ", step, " ", folder_.Path(), wanted_, ": ", ReasonOf(error_), "\n"});
 }
 
 } // namespace jarv

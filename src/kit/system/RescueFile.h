@@ -3,55 +3,56 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jarv {
 
-/// The folder of a rescue, opened beforehand: at a sudden end there may be no descriptor left to open it.
+/// The name of the list of what a rescue wrote, and what it could not, in each folder of rescues.
+inline constexpr std::string_view RescueListName = "Rescued.txt";
+/// A rescue writes each file under a hidden name of its instance first, the process number between these.
+inline constexpr std::string_view RescueDraftPrefix = ".Rescue-";
+inline constexpr std::string_view RescueDraftSuffix = ".part";
+
+/// A folder of rescues, of Jarv's own. A rescue finds it again by its path, since it may have been removed,
+/// made again or renamed since the start; the folder opened at the start serves only where no descriptor is
+/// left to open it again.
 class RescueFolder {
 public:
-    /// A folder that cannot be opened is tried again by its name at the rescue.
-    explicit RescueFolder(std::string path);
+    /// The folders below the base are made where they are missing, for the user alone.
+    RescueFolder(std::string base, std::vector<std::string> below);
     ~RescueFolder();
     RescueFolder(const RescueFolder&) = delete;
     RescueFolder& operator=(const RescueFolder&) = delete;
 
+    /// Ends in a slash.
     const std::string& Path() const { return path_; }
-    bool Has(const char* name) const noexcept;
-    /// Keeps the rescues of other instances out of the folder until this one ends, or waits a few seconds for
-    /// theirs to end; after that it goes on all the same.
-    void Lock() const noexcept;
-    /// Hands each line of the file in the folder to the reader, read without allocating. A line longer than
-    /// the reader's room comes cut short.
-    using LineReader = void (*)(std::string_view line, void* context) noexcept;
-    void ReadLines(const char* name, LineReader reader, void* context) const noexcept;
-    /// Removes what rescues that were cut short left half written, unless a rescue is under way.
-    void RemoveDraftsLeftBehind() const;
-    /// Whether the name in the folder leads to the very file that the path leads to.
-    bool Holds(const char* name, const char* path) const noexcept;
+    /// For the rescue, once: false where it is no folder of the user's own, with the reason in `Error`.
+    /// Then it waits a few seconds at most for a start of another instance that is tidying the folder.
+    bool Open() noexcept;
+    int Error() const noexcept { return error_; }
+    /// Adds one line to the list, in one write, so that the lines of instances that rescue at the same time
+    /// never mix.
+    bool AddToList(std::initializer_list<std::string_view> parts) noexcept;
 
 private:
     friend class RescueFile;
-    int Number() const noexcept;
 
+    std::string base_;
+    std::vector<std::string> below_;
     std::string path_;
     std::string draftName_; ///< Of this instance alone, as other instances may rescue into the folder too.
-    mutable int number_;
+    int reserve_;
+    int number_ = -1;
+    int error_ = 0;
 };
 
 /// A file of a rescue, written with plain system calls from a buffer that is there beforehand, for nothing
-/// can be allocated at a sudden end. What fails is said on standard error, since nothing else may be left to
-/// say it. One file at a time takes its text whole.
+/// can be allocated at a sudden end. It never takes the place of another file: it gets the name it is given,
+/// or that name with ".2", ".3"… where that is taken. What fails is said on standard error, since nothing
+/// else may be left to say it. One file at a time takes its text.
 class RescueFile {
 public:
-    enum class Kind {
-        Whole,    ///< Written under a hidden name first, so that the file of that name is its old text or the
-                  ///< new.
-        AsItGoes, ///< Added to what the file holds, each write at once, so that what is written stays if the
-                  ///< rescue is cut short.
-    };
-
-    /// For its owner alone.
-    RescueFile(const RescueFolder& folder, const char* name, Kind kind) noexcept;
+    RescueFile(const RescueFolder& folder, std::string_view name) noexcept;
     /// What was not committed is thrown away.
     ~RescueFile();
     RescueFile(const RescueFile&) = delete;
@@ -60,20 +61,28 @@ public:
     void Write(std::string_view bytes) noexcept;
     /// True when all of it is on the disk under its name.
     bool Commit() noexcept;
+    /// The name that it got.
+    std::string_view Name() const noexcept { return name_; }
+    /// Why it failed: a number of errno.
+    int Error() const noexcept { return error_; }
 
 private:
     bool Flush() noexcept;
+    bool TakeName() noexcept;
     void Fail(const char* step) noexcept;
 
     const RescueFolder& folder_;
-    const char* name_;
-    Kind kind_;
+    std::string_view wanted_;
+    char name_[256] = {};
     int file_ = -1;
     bool ownsBuffer_ = false;
-    bool failed_ = false;
+    int error_ = 0;
 };
 
-/// For what a rescue could not do, where nothing can be allocated.
+/// For what a rescue could not do, where nothing can be allocated. A standard error that nobody reads any
+/// more fails the write, and nothing else.
 void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept;
+/// The reason for a number of errno, where nothing can be allocated.
+std::string_view ReasonOf(int error) noexcept;
 
 } // namespace jarv

@@ -14,9 +14,15 @@
 namespace jarv {
 namespace {
 
-/// The requests to end come first.
-constexpr std::array Signals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr std::size_t RequestCount = 4;
+/// Whatever ends the process by default. The faults among them come from an instruction of the program's
+/// own, where they come from the kernel; all the others, and those that another process sends, ask it to end.
+/// The real-time signals come besides.
+constexpr std::array NamedSignals = {SIGTERM, SIGHUP, SIGINT,  SIGQUIT, SIGXCPU,   SIGALRM,   SIGUSR1,
+                                     SIGUSR2, SIGPWR, SIGPROF, SIGIO,   SIGVTALRM, SIGSTKFLT, SIGSEGV,
+                                     SIGBUS,  SIGFPE, SIGILL,  SIGTRAP, SIGSYS,    SIGABRT};
+constexpr std::array Faults = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT};
+/// The faults that come again where the handler returns, for the instruction runs again.
+constexpr std::array RecurringFaults = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 /// How long a thread that faulted waits for the main thread to rescue what it changes.
 constexpr int SecondsToWaitForRescue = 10;
@@ -32,26 +38,35 @@ std::atomic<bool> rescueEnded{false};
 /// A fault of another thread, handed to the main thread, which may be in the middle of a change.
 std::atomic<int> handedOver{0};
 
-std::array<struct sigaction, Signals.size()> previousActions{};
+std::array<struct sigaction, NSIG> previousActions{};
+struct sigaction previousPipeAction {};
 std::terminate_handler previousTerminate = nullptr;
 stack_t previousStack{};
 
 /// A stack overflow leaves no room on the stack itself for the handler.
 alignas(16) char signalStack[256 * 1024];
 
+template <typename Action>
+void ForEachHandled(Action&& act)
+{
+    for (const int signal : NamedSignals)
+        act(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        act(signal);
+}
+
 sigset_t AllSignals()
 {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signal : Signals)
-        sigaddset(&set, signal);
+    ForEachHandled([&](int signal) { sigaddset(&set, signal); });
     return set;
 }
 
-bool IsRequest(int signal)
+template <std::size_t Size>
+bool IsAmong(const std::array<int, Size>& signals, int signal)
 {
-    return std::find(Signals.begin(), Signals.begin() + RequestCount, signal) !=
-           Signals.begin() + RequestCount;
+    return std::ranges::find(signals, signal) != signals.end();
 }
 
 pid_t ThisThread()
@@ -104,7 +119,7 @@ void OnSignal(int signal, siginfo_t* info, void*)
         EndBy(signal);
     const int savedErrno = errno;
     // What another process sends, or a terminal, can wait for a change to end; a fault here cannot.
-    bool asynchronous = IsRequest(signal) || (info->si_code <= 0 && info->si_pid != getpid());
+    bool asynchronous = !IsAmong(Faults, signal) || (info->si_code <= 0 && info->si_pid != getpid());
     if (ThisThread() != mainThread) {
         // Only the main thread changes what the rescue writes, so only there can a rescue wait for a change.
         if (!asynchronous)
@@ -115,6 +130,8 @@ void OnSignal(int signal, siginfo_t* info, void*)
             return;
         }
         WaitForRescue();
+        if (!IsAmong(RecurringFaults, signal))
+            EndBy(signal);
         ActByDefault(signal);
         return; // to fault again, where the core dump shows it
     }
@@ -133,7 +150,7 @@ void OnSignal(int signal, siginfo_t* info, void*)
         return;
     }
     RescueOnce();
-    if (!asynchronous && info->si_code > 0) {
+    if (!asynchronous && info->si_code > 0 && IsAmong(RecurringFaults, signal)) {
         // Returning runs the faulting instruction again, now with the default action.
         ActByDefault(signal);
         return;
@@ -172,14 +189,18 @@ SuddenEnd::SuddenEnd(Rescue rescue)
     action.sa_sigaction = OnSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
     action.sa_mask = AllSignals();
-    for (std::size_t slot = 0; slot < Signals.size(); ++slot)
-        sigaction(Signals[slot], &action, &previousActions[slot]);
+    ForEachHandled([&](int signal) { sigaction(signal, &action, &previousActions[signal]); });
+    // A write to a pipe or a socket whose reader has gone fails, as anything else that fails.
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    sigemptyset(&ignored.sa_mask);
+    sigaction(SIGPIPE, &ignored, &previousPipeAction);
 }
 
 SuddenEnd::~SuddenEnd()
 {
-    for (std::size_t slot = 0; slot < Signals.size(); ++slot)
-        sigaction(Signals[slot], &previousActions[slot], nullptr);
+    ForEachHandled([](int signal) { sigaction(signal, &previousActions[signal], nullptr); });
+    sigaction(SIGPIPE, &previousPipeAction, nullptr);
     sigaltstack(&previousStack, nullptr);
     std::set_terminate(previousTerminate);
     armed = nullptr;

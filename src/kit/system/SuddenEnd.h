@@ -5,10 +5,11 @@
 namespace jarv {
 
 /// While it lives, a program that ends in any way but through `main` runs the rescue first, once: at a fatal
-/// signal, at a request to end by signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT), at `std::terminate`, and at an
-/// `exit` from elsewhere, as when the display is lost. Then it ends as it would have ended: by the signal's
-/// own default action, with the core dump and the exit status that come with it. The rescue may allocate
-/// nothing and take no lock; a fault inside it ends the program at once.
+/// signal, at every other signal whose default is to end the process (SIGTERM, SIGHUP, SIGXCPU, SIGUSR1, the
+/// real-time ones…), at `std::terminate`, and at an `exit` from elsewhere, as when the display is lost. Then
+/// it ends as it would have ended: by the signal's own default action, with the core dump and the exit status
+/// that come with it. The rescue may allocate nothing and take no lock; a fault inside it ends the program at
+/// once. SIGPIPE is ignored meanwhile: a write to a pipe whose reader has gone fails, and ends nothing.
 class SuddenEnd {
 public:
     using Rescue = void (*)() noexcept;

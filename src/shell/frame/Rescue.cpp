@@ -1,187 +1,148 @@
 #include "shell/frame/Rescue.h"
 
-#include "kit/system/FileSystem.h"
 #include "kit/system/RescueFile.h"
+#include "kit/system/RescueList.h"
 #include "kit/system/SuddenEnd.h"
+#include "kit/system/UserFolders.h"
 #include "text/files/Paths.h"
 #include "text/services/Messages.h"
 #include "text/services/Options.h"
 #include "text/store/Document.h"
 
-#include <charconv>
-#include <cstring>
+#include <array>
 #include <optional>
 #include <string>
 
 namespace jarv {
 namespace {
 
-constexpr const char* ListName = "Rescued.txt";
+/// A folder of its own, where the timed backup never writes.
+constexpr std::string_view RescueFolderName = "Rescued";
+/// Jarv's folder in the user's state folder.
+constexpr std::string_view StateFolderName = "Jarv";
+/// What the start's box shows of each list, so that it fits the screen however long the list.
+constexpr std::size_t LinesShown = 20;
+constexpr std::size_t LineLengthShown = 200;
 
-const RescueFolder* folder = nullptr;
-
-/// A name in the backup folder, made without allocating.
-class BackupName {
-public:
-    /// The name itself for the first, and the name with ".2", ".3"… for those that follow.
-    BackupName(std::string_view name, int number)
-    {
-        Append(name);
-        if (number > 1) {
-            Append(".");
-            char digits[12];
-            Append({digits, std::to_chars(digits, digits + sizeof digits, number).ptr});
-        }
-    }
-
-    const char* Text() const { return text_; }
-    std::string_view View() const { return {text_, length_}; }
-
-private:
-    void Append(std::string_view part)
-    {
-        const std::size_t room = sizeof text_ - 1 - length_;
-        part = part.substr(0, room);
-        std::memcpy(text_ + length_, part.data(), part.size());
-        length_ += part.size();
-        text_[length_] = '\0';
-    }
-
-    char text_[4096];
-    std::size_t length_ = 0;
-};
-
-/// The names that a rescue must not write over: its list, the files of the backup folder that are open as
-/// documents, whose own text is only there, and what it has written already.
-class TakenNames {
-public:
-    void Clear()
-    {
-        used_ = 0;
-        full_ = false;
-        Add(ListName);
-    }
-
-    bool Has(const BackupName& name) const
-    {
-        for (std::size_t at = 0; at < used_; at += std::strlen(names_ + at) + 1) {
-            if (name.View() == names_ + at)
-                return true;
-        }
-        return full_ && folder->Has(name.Text());
-    }
-
-    void Add(std::string_view name)
-    {
-        if (used_ + name.size() + 1 > sizeof names_) {
-            // What does not fit counts as taken wherever a file of that name is there.
-            full_ = true;
-            return;
-        }
-        std::memcpy(names_ + used_, name.data(), name.size());
-        names_[used_ + name.size()] = '\0';
-        used_ += name.size() + 1;
-    }
-
-private:
-    char names_[64 * 1024];
-    std::size_t used_ = 0;
-    bool full_ = false;
-};
-
-/// There is one rescue, and no stack to spare at a fatal signal.
-TakenNames* taken = nullptr;
-
-/// A name that an earlier rescue listed, of this instance or another, which no start has shown yet.
-void TakeListed(std::string_view line, void* names) noexcept
-{
-    static_cast<TakenNames*>(names)->Add(line.substr(0, line.find("  (")));
-}
-
-void Rescue(const Document& document, std::optional<RescueFile>& list)
-{
-    const DocumentFile& file = document.File();
-    int number = 1;
-    while (taken->Has(BackupName{file.ShortName(), number}))
-        ++number;
-    const BackupName name{file.ShortName(), number};
-    {
-        RescueFile copy{*folder, name.Text(), RescueFile::Kind::Whole};
-        if (!file.WriteRescueCopy(copy)) {
-            SayOnStandardError({"Jarv: ", file.Name(), " is not rescued\n"});
-            return;
-        }
-    }
-    taken->Add(name.View());
-    if (!list)
-        list.emplace(*folder, ListName, RescueFile::Kind::AsItGoes);
-    list->Write(name.View());
-    if (file.HasName()) {
-        list->Write("  (");
-        list->Write(file.Name());
-        list->Write(")");
-    }
-    list->Write("\n");
-}
+/// Where a rescue goes: the backup folder, or where that cannot be written, a folder of the user's own.
+std::array<RescueFolder*, 2> targets{};
 
 std::string BackupFolder()
 {
-    return TheOptions->Directory(ProgramDirectory::Backup);
+    std::string folder = TheOptions->Directory(ProgramDirectory::Backup);
+    while (folder.ends_with('/'))
+        folder.pop_back();
+    return folder;
+}
+
+std::optional<std::string> StateFolder()
+{
+    return UserFolder("XDG_STATE_HOME", ".local/state");
+}
+
+/// Each rescue folder as the start reads it.
+std::vector<std::string> RescueFolderPaths()
+{
+    std::vector<std::string> paths = {JoinPath(BackupFolder(), RescueFolderName) + '/'};
+    if (const auto state = StateFolder())
+        paths.push_back(JoinPath(JoinPath(*state, StateFolderName), RescueFolderName) + '/');
+    return paths;
+}
+
+/// Said in the list of the first folder that takes it: by the file's name in the folder of that list, by
+/// its path in another one's. What could not be rescued is in no folder, and comes with why.
+void List(const RescueFolder* in, std::string_view name, const Document& document, std::string_view why = "",
+          std::string_view reason = "")
+{
+    const DocumentFile& file = document.File();
+    const std::string_view opening = file.HasName() ? "  (" : "";
+    const std::string_view path = file.HasName() ? std::string_view(file.Name()) : "";
+    const std::string_view closing = file.HasName() ? ")" : "";
+    for (RescueFolder* list : targets) {
+        const std::string_view where = !in || list == in ? "" : std::string_view(in->Path());
+        if (list && list->Open() && list->AddToList({where, name, opening, path, closing, why, reason}))
+            return;
+    }
+    SayOnStandardError({"Jarv: no list of rescues names ", file.Name(), "\n"});
+}
+
+void Rescue(const Document& document)
+{
+    const DocumentFile& file = document.File();
+    int error = 0;
+    for (RescueFolder* folder : targets) {
+        if (!folder)
+            continue;
+        if (!folder->Open()) {
+            error = folder->Error();
+            continue;
+        }
+        RescueFile copy{*folder, file.ShortName()};
+        if (file.WriteRescueCopy(copy)) {
+            List(folder, copy.Name(), document);
+            return;
+        }
+        error = copy.Error();
+    }
+    SayOnStandardError({"Jarv: ", file.Name(), " is not rescued: ", ReasonOf(error), "\n"});
+    List(nullptr, file.ShortName(), document, "  was not rescued: ", ReasonOf(error));
 }
 
 void RescueDocuments() noexcept
 {
-    if (!folder || !taken)
-        return;
-    taken->Clear();
-    folder->Lock();
-    folder->ReadLines(ListName, TakeListed, taken);
-    for (const Document* document = Document::First(); document; document = document->Next()) {
-        const DocumentFile& file = document->File();
-        if (file.HasName() && folder->Holds(file.ShortName().data(), file.Name().c_str()))
-            taken->Add(file.ShortName());
-    }
-    std::optional<RescueFile> list;
     // A document caught in the middle of a change comes last, for reading it may go wrong.
     for (const bool changing : {false, true}) {
         for (const Document* document = Document::First(); document; document = document->Next()) {
             if (document->IsModified() && document->IsChanging() == changing)
-                Rescue(*document, list);
+                Rescue(*document);
         }
     }
-    if (list)
-        (void)list->Commit();
 }
 
 } // namespace
 
 struct RescueOnSuddenEnd::Prepared {
-    RescueFolder folder{BackupFolder()};
-    TakenNames taken;
+    RescueFolder backup{BackupFolder(), {std::string(RescueFolderName)}};
+    std::optional<RescueFolder> state;
     SuddenEnd end{RescueDocuments};
 };
 
 RescueOnSuddenEnd::RescueOnSuddenEnd() : prepared_(std::make_unique<Prepared>())
 {
-    folder = &prepared_->folder;
-    taken = &prepared_->taken;
+    if (const auto state = StateFolder())
+        prepared_->state.emplace(
+            *state, std::vector<std::string>{std::string(StateFolderName), std::string(RescueFolderName)});
+    targets = {&prepared_->backup, prepared_->state ? &*prepared_->state : nullptr};
 }
 
 RescueOnSuddenEnd::~RescueOnSuddenEnd()
 {
-    folder = nullptr;
-    taken = nullptr;
+    targets = {};
 }
 
 void ReportRescuedDocuments()
 {
-    RescueFolder(BackupFolder()).RemoveDraftsLeftBehind();
-    const std::string path = JoinPath(BackupFolder(), ListName);
-    const std::optional<std::string> list = ReadFile(path);
-    if (!list)
+    std::vector<RescueListing> listings;
+    std::string shown;
+    for (const std::string& folder : RescueFolderPaths()) {
+        RescueListing listing = ReadRescueList(folder, LinesShown, LineLengthShown);
+        if (listing.lines.empty())
+            continue;
+        shown += (shown.empty() ? "" : "\n") + LoadFormattedMessage(Text::RescuedInFolder, folder) + '\n';
+        for (const std::string& line : listing.lines)
+            shown += line + '\n';
+        if (listing.more > 0)
+            shown += LoadFormattedMessage(Text::MoreRescued, std::to_string(listing.more)) + '\n';
+        listings.push_back(std::move(listing));
+    }
+    if (listings.empty())
         return;
-    RemoveFile(path);
-    ShowMessageBox(LoadFormattedMessage(Text::DocumentsRescued, BackupFolder(), *list));
+    // Until the user has seen it, the list stays, and a start that comes after an end meanwhile shows it
+    // again.
+    if (ShowMessageBox(LoadFormattedMessage(Text::DocumentsRescued, shown)) != Answer::Ok)
+        return;
+    for (const RescueListing& listing : listings)
+        AcknowledgeRescueList(listing);
 }
 
 } // namespace jarv

@@ -1,6 +1,7 @@
 #include "text/services/Options.h"
 
 #include "kit/system/FileSystem.h"
+#include "kit/system/OwnFolder.h"
 #include "text/files/Paths.h"
 #include "text/services/Ascii.h"
 
@@ -237,8 +238,13 @@ void Options::Load()
 
 void Options::SetupDirectories() const
 {
-    for (const SubDirectory& sub : SubDirectories)
-        MakeDirectory(Directory(sub.directory));
+    for (const SubDirectory& sub : SubDirectories) {
+        // What Jarv writes there names the documents of its user, and holds their text.
+        if (sub.directory == ProgramDirectory::Backup)
+            MakeOwnFolder(Directory(sub.directory));
+        else
+            MakeDirectory(Directory(sub.directory));
+    }
 }
 
 } // namespace jarv

@@ -1,6 +1,7 @@
 #include "text/store/DocumentFile.h"
 
 #include "kit/system/Clock.h"
+#include "kit/system/OwnFolder.h"
 #include "kit/system/RescueFile.h"
 #include "text/files/Paths.h"
 #include "text/services/Options.h"
@@ -161,10 +162,16 @@ std::optional<TouchResult> DocumentFile::Touch()
 bool DocumentFile::Backup()
 {
     backupTime_ = Milliseconds();
-    const std::string path = JoinPath(TheOptions->Directory(ProgramDirectory::Backup), ShortName());
+    const std::string folder = TheOptions->Directory(ProgramDirectory::Backup);
+    const std::string path = JoinPath(folder, ShortName());
     // A backup that has been opened for editing is not to be saved behind the user's back.
     if (!hasName_ || !document_.IsModified() || IsItsFile(path))
         return false;
+    // Where others may look in, or have put the folder, the names and texts of documents are not written.
+    if (!MakeOwnFolder(folder)) {
+        Report(Text::FileOpenFailed, ReportKind::Error, path);
+        return false;
+    }
     return WriteCopy(path);
 }
 

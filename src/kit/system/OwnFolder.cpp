@@ -1,0 +1,43 @@
+#include "kit/system/OwnFolder.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace jarv {
+
+int OpenOwnFolderAt(int parent, const char* name) noexcept
+{
+    if (mkdirat(parent, name, S_IRWXU) != 0 && errno != EEXIST)
+        return -1;
+    const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return -1;
+    struct stat status {};
+    int error = 0;
+    if (fstat(folder, &status) != 0)
+        error = errno;
+    else if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid())
+        error = EPERM;
+    else if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(folder, S_IRWXU) != 0)
+        error = errno;
+    if (error != 0) {
+        close(folder);
+        errno = error;
+        return -1;
+    }
+    return folder;
+}
+
+bool MakeOwnFolder(std::string path)
+{
+    // A slash at the end would follow a link.
+    while (path.size() > 1 && path.ends_with('/'))
+        path.pop_back();
+    const int folder = OpenOwnFolderAt(AT_FDCWD, path.c_str());
+    return folder >= 0 && close(folder) == 0;
+}
+
+} // namespace jarv
