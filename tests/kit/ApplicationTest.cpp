@@ -66,5 +66,21 @@ TEST(MessageBox, KeepsTheLinesOfItsTextWholeAndBreaksOnlyALongOne)
     EXPECT_GT(rowsOf(line + line), 2);
 }
 
+TEST(MessageBox, FitsTheScreenWithItsButtonHoweverLongItsText)
+{
+    User user;
+    std::string lines;
+    for (int number = 0; number < 5000; ++number)
+        lines += "line " + std::to_string(number) + "\n";
+    for (const std::string& text :
+         {lines, std::string(3 << 20, 'x'), "a\n" + std::string(3 << 20, ' ') + "b"}) {
+        user.ExpectDialog("Long", [&](DialogDriver& box) {
+            EXPECT_TRUE(box.FitsScreen());
+            user.Press("Return");
+        });
+        EXPECT_EQ(RunMessageBox(nullptr, text, "Long", MessageStyle::Notice), Answer::Ok);
+    }
+}
+
 } // namespace
 } // namespace jarv::test

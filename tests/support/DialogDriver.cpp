@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,12 @@ int DialogDriver::TextRows() const
     const QFontMetrics metrics(label->font());
     const QRect room(0, 0, label->contentsRect().width(), QWIDGETSIZE_MAX);
     return metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() / metrics.lineSpacing();
+}
+
+bool DialogDriver::FitsScreen() const
+{
+    return impl_->dialog &&
+           impl_->dialog->screen()->availableGeometry().contains(impl_->dialog->frameGeometry());
 }
 
 bool DialogDriver::IsChecked(int id) const

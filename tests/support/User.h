@@ -36,6 +36,8 @@ public:
     std::string ToolTipOf(int id, std::string_view item = {}) const;
     /// The rows in which a message box shows its text.
     int TextRows() const;
+    /// Whether the whole window, its frame too, is on the screen.
+    bool FitsScreen() const;
     int FocusedControl() const;
 
     void Focus(int id);

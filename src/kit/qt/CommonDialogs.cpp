@@ -64,6 +64,38 @@ QFont ListedFont(const QFontDialog& dialog, QFont shown)
     return shown;
 }
 
+/// However long a text, the box fits the screen with its buttons: what goes beyond is cut short.
+void KeepOnScreen(QMessageBox& box)
+{
+    constexpr qsizetype LongestLine = 1000;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QRect screen = box.screen()->availableGeometry();
+    const QFontMetrics metrics(label->font());
+    const int width = std::max(100, std::min(screen.width(), 1000) - 100);
+    int rowsLeft = std::max(3, (screen.height() - 200) / metrics.lineSpacing());
+    QStringList kept;
+    for (QString line : box.text().split(u'\n')) {
+        if (line.size() > LongestLine)
+            line = line.left(LongestLine) + u'\u2026';
+        // A word that no row holds is not broken, and would widen the box beyond the screen.
+        for (const QString& word : line.split(u' ')) {
+            if (metrics.horizontalAdvance(word) > width) {
+                line = metrics.elidedText(line, Qt::ElideRight, width);
+                break;
+            }
+        }
+        rowsLeft -= 1 + metrics.horizontalAdvance(line) / width;
+        if (rowsLeft < 0) {
+            kept.append(QStringLiteral("\u2026"));
+            break;
+        }
+        kept.append(line);
+    }
+    box.setText(kept.join(u'\n'));
+}
+
 /// A text that is broken into lines of its own keeps them whole, as far as the toolkit lets a box grow before
 /// it breaks words apart.
 void KeepLinesWhole(QMessageBox& box)
@@ -89,6 +121,7 @@ Answer RunMessageBox(KitWindow* owner, std::string_view text, std::string_view c
                     qt::DialogParent(owner));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(described.enter);
+    KeepOnScreen(box);
     KeepLinesWhole(box);
     qt::RunModal(box);
 
