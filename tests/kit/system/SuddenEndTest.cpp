@@ -1,5 +1,6 @@
 #include "kit/system/SuddenEnd.h"
 
+#include "kit/system/ChildProcess.h"
 #include "kit/system/RescueFile.h"
 
 #include <gmock/gmock.h>
@@ -8,8 +9,11 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +109,82 @@ TEST(SuddenEnd, RescuesOnceWhateverEndsTheProgramAndWaitsForAChangeOnlyWhenAsked
             std::exit(0);
         },
         testing::ExitedWithCode(0), testing::StrEq(""));
+}
+
+[[noreturn]] void SpinPastASecond()
+{
+    const rlimit second{.rlim_cur = 1, .rlim_max = 30};
+    setrlimit(RLIMIT_CPU, &second);
+    for (volatile unsigned spin = 0;;)
+        spin = spin + 1;
+}
+
+TEST(SuddenEnd, EverySignalThatWouldEndTheProgramRescuesFirstAndEndsItAsTheSignalWould)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    std::vector<int> sent = {SIGXCPU, SIGALRM,   SIGUSR1, SIGUSR2,   SIGPWR, SIGTRAP,
+                             SIGSYS,  SIGVTALRM, SIGPROF, SIGSTKFLT, SIGIO};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        sent.push_back(signal);
+    for (const int signal : sent) {
+        SCOPED_TRACE(sigabbrev_np(signal) ? sigabbrev_np(signal) : std::to_string(signal).c_str());
+        EXPECT_EXIT(
+            {
+                text = "before";
+                ChangeMark mark;
+                const SuddenEnd end{SayText};
+                {
+                    // Sent by another process, each asks to end, and waits for the change.
+                    const ChangeInProgress change{mark};
+                    AskToEnd(signal);
+                    text = "after";
+                }
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(signal), testing::StrEq("rescued after\n"));
+    }
+
+    // From the kernel: a breakpoint in the program, which goes on after it unless the handler ends it, and
+    // the limit of processor time.
+    EXPECT_EXIT(
+        {
+            text = "before";
+            const SuddenEnd end{SayText};
+            asm volatile("int3");
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTRAP), testing::StrEq("rescued before\n"));
+    EXPECT_EXIT(
+        {
+            text = "before";
+            const SuddenEnd end{SayText};
+            SpinPastASecond();
+        },
+        testing::KilledBySignal(SIGXCPU), testing::StrEq("rescued before\n"));
+}
+
+TEST(SuddenEnd, AWriteToAPipeWhoseReaderHasGoneFailsAndEndsNothingWhileAChildGetsTheSignalBack)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            const SuddenEnd end{SayText};
+            int ends[2];
+            if (pipe(ends) != 0)
+                std::_Exit(1);
+            close(ends[0]);
+            const bool failed = write(ends[1], "x", 1) < 0 && errno == EPIPE;
+            std::_Exit(failed ? 5 : 1);
+        },
+        testing::ExitedWithCode(5), testing::StrEq(""));
+
+    const SuddenEnd end{SayText};
+    // The shell cannot undo an ignored signal that it inherits.
+    ChildProcess child({.arguments = {"/bin/sh", "-c", "kill -PIPE $$; exit 3"}});
+    std::optional<int> status;
+    while (!(status = child.ExitStatus()))
+        usleep(1000);
+    EXPECT_NE(status, 3);
 }
 
 } // namespace
