@@ -1,5 +1,6 @@
 #include "kit/system/FileSystem.h"
 #include "kit/system/MemoryReserve.h"
+#include "kit/system/SuddenEnd.h"
 #include "kit/ui/KitApplication.h"
 #include "shell/desktop/DdeServer.h"
 #include "shell/frame/MainFrame.h"
@@ -36,5 +37,6 @@ int ApplicationMain(const char* programName, const Arguments& arguments)
 
 int main(int argc, char* argv[])
 {
+    jarv::IgnoreBrokenPipes();
     return jarv::ApplicationMain(argv[0], {argv + 1, argv + argc});
 }

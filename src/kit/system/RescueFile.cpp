@@ -73,15 +73,22 @@ std::string_view ReasonOf(int error) noexcept
 RescueFolder::RescueFolder(std::string base, std::vector<std::string> below)
     : base_(std::move(base)),
       below_(std::move(below)),
-      path_(base_),
       draftName_(std::string(RescueDraftPrefix) + std::to_string(getpid()) + std::string(RescueDraftSuffix))
 {
+    while (base_.size() > 1 && base_.ends_with('/'))
+        base_.pop_back();
+    path_ = base_;
     for (const std::string& name : below_)
-        path_ += (path_.ends_with('/') ? "" : "/") + name;
+        path_ += '/' + name;
     path_ += '/';
+    // The folders on the way to a base that is not there are the user's, like the base itself.
+    for (std::size_t slash = base_.find('/', 1); slash != std::string::npos;
+         slash = base_.find('/', slash + 1))
+        mkdir(base_.substr(0, slash).c_str(), S_IRWXU);
+    mkdir(base_.c_str(), S_IRWXU);
     std::string folder = base_;
-    for (const std::string& name : below_)
-        MakeOwnFolder(folder += (folder.ends_with('/') ? "" : "/") + name);
+    for (auto name = below_.begin(); name != below_.end() && MakeOwnFolder(folder += '/' + *name);)
+        ++name;
     reserve_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 

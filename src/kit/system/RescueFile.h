@@ -18,7 +18,8 @@ inline constexpr std::string_view RescueDraftSuffix = ".part";
 /// left to open it again.
 class RescueFolder {
 public:
-    /// The folders below the base are made where they are missing, for the user alone.
+    /// The base, the folders on the way to it and those below it are made where they are missing, for the
+    /// user alone.
     RescueFolder(std::string base, std::vector<std::string> below);
     ~RescueFolder();
     RescueFolder(const RescueFolder&) = delete;

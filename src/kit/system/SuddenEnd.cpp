@@ -39,7 +39,6 @@ std::atomic<bool> rescueEnded{false};
 std::atomic<int> handedOver{0};
 
 std::array<struct sigaction, NSIG> previousActions{};
-struct sigaction previousPipeAction {};
 std::terminate_handler previousTerminate = nullptr;
 stack_t previousStack{};
 
@@ -190,20 +189,19 @@ SuddenEnd::SuddenEnd(Rescue rescue)
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
     action.sa_mask = AllSignals();
     ForEachHandled([&](int signal) { sigaction(signal, &action, &previousActions[signal]); });
-    // A write to a pipe or a socket whose reader has gone fails, as anything else that fails.
-    struct sigaction ignored {};
-    ignored.sa_handler = SIG_IGN;
-    sigemptyset(&ignored.sa_mask);
-    sigaction(SIGPIPE, &ignored, &previousPipeAction);
 }
 
 SuddenEnd::~SuddenEnd()
 {
     ForEachHandled([](int signal) { sigaction(signal, &previousActions[signal], nullptr); });
-    sigaction(SIGPIPE, &previousPipeAction, nullptr);
     sigaltstack(&previousStack, nullptr);
     std::set_terminate(previousTerminate);
     armed = nullptr;
+}
+
+void IgnoreBrokenPipes()
+{
+    signal(SIGPIPE, SIG_IGN);
 }
 
 void ChangeInProgress::EndAsAsked() noexcept

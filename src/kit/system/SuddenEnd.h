@@ -9,7 +9,7 @@ namespace jarv {
 /// real-time ones…), at `std::terminate`, and at an `exit` from elsewhere, as when the display is lost. Then
 /// it ends as it would have ended: by the signal's own default action, with the core dump and the exit status
 /// that come with it. The rescue may allocate nothing and take no lock; a fault inside it ends the program at
-/// once. SIGPIPE is ignored meanwhile: a write to a pipe whose reader has gone fails, and ends nothing.
+/// once.
 class SuddenEnd {
 public:
     using Rescue = void (*)() noexcept;
@@ -19,6 +19,11 @@ public:
     SuddenEnd(const SuddenEnd&) = delete;
     SuddenEnd& operator=(const SuddenEnd&) = delete;
 };
+
+/// From here on, a write to a pipe or a socket whose reader has gone fails as any other write that fails, and
+/// ends nothing: not when a launcher's log reader has died, nor when the toolkit says on standard error that
+/// the display is lost. A child gets the signal's default back before it runs its program.
+void IgnoreBrokenPipes();
 
 /// Tells whether something that a rescue writes is being changed, so that the rescue does not take it half
 /// made.

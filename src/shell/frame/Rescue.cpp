@@ -27,12 +27,13 @@ constexpr std::size_t LineLengthShown = 200;
 /// Where a rescue goes: the backup folder, or where that cannot be written, a folder of the user's own.
 std::array<RescueFolder*, 2> targets{};
 
-std::string BackupFolder()
+/// The rescue makes it again where it is gone.
+RescueFolder BackupRescueFolder()
 {
-    std::string folder = TheOptions->Directory(ProgramDirectory::Backup);
-    while (folder.ends_with('/'))
-        folder.pop_back();
-    return folder;
+    std::string backup = TheOptions->Directory(ProgramDirectory::Backup);
+    backup.pop_back();
+    return RescueFolder(TheOptions->Directory(ProgramDirectory::Program),
+                        {std::string(ShortName(backup)), std::string(RescueFolderName)});
 }
 
 std::optional<std::string> StateFolder()
@@ -43,7 +44,8 @@ std::optional<std::string> StateFolder()
 /// Each rescue folder as the start reads it.
 std::vector<std::string> RescueFolderPaths()
 {
-    std::vector<std::string> paths = {JoinPath(BackupFolder(), RescueFolderName) + '/'};
+    std::vector<std::string> paths = {
+        JoinPath(TheOptions->Directory(ProgramDirectory::Backup), RescueFolderName) + '/'};
     if (const auto state = StateFolder())
         paths.push_back(JoinPath(JoinPath(*state, StateFolderName), RescueFolderName) + '/');
     return paths;
@@ -51,14 +53,15 @@ std::vector<std::string> RescueFolderPaths()
 
 /// Said in the list of the first folder that takes it: by the file's name in the folder of that list, by
 /// its path in another one's. What could not be rescued is in no folder, and comes with why.
-void List(const RescueFolder* in, std::string_view name, const Document& document, std::string_view why = "",
+void List(RescueFolder* in, std::string_view name, const Document& document, std::string_view why = "",
           std::string_view reason = "")
 {
     const DocumentFile& file = document.File();
     const std::string_view opening = file.HasName() ? "  (" : "";
     const std::string_view path = file.HasName() ? std::string_view(file.Name()) : "";
     const std::string_view closing = file.HasName() ? ")" : "";
-    for (RescueFolder* list : targets) {
+    const std::array<RescueFolder*, 3> lists = {in, targets[0], targets[1]};
+    for (RescueFolder* list : lists) {
         const std::string_view where = !in || list == in ? "" : std::string_view(in->Path());
         if (list && list->Open() && list->AddToList({where, name, opening, path, closing, why, reason}))
             return;
@@ -102,7 +105,7 @@ void RescueDocuments() noexcept
 } // namespace
 
 struct RescueOnSuddenEnd::Prepared {
-    RescueFolder backup{BackupFolder(), {std::string(RescueFolderName)}};
+    RescueFolder backup{BackupRescueFolder()};
     std::optional<RescueFolder> state;
     SuddenEnd end{RescueDocuments};
 };

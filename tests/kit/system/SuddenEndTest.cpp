@@ -168,7 +168,7 @@ TEST(SuddenEnd, AWriteToAPipeWhoseReaderHasGoneFailsAndEndsNothingWhileAChildGet
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
-            const SuddenEnd end{SayText};
+            IgnoreBrokenPipes();
             int ends[2];
             if (pipe(ends) != 0)
                 std::_Exit(1);
@@ -178,7 +178,7 @@ TEST(SuddenEnd, AWriteToAPipeWhoseReaderHasGoneFailsAndEndsNothingWhileAChildGet
         },
         testing::ExitedWithCode(5), testing::StrEq(""));
 
-    const SuddenEnd end{SayText};
+    IgnoreBrokenPipes();
     // The shell cannot undo an ignored signal that it inherits.
     ChildProcess child({.arguments = {"/bin/sh", "-c", "kill -PIPE $$; exit 3"}});
     std::optional<int> status;
