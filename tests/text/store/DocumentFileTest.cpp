@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace jarv::test {
 namespace {
 
@@ -358,6 +360,38 @@ TEST_F(DocumentFileTest, ABackupHoldsTheChangesAndIsPrivate)
     Modify();
     EXPECT_FALSE(file.Backup());
     EXPECT_EQ(ReadFile(BackupPath()), "xa\n");
+}
+
+TEST_F(DocumentFileTest, TheBackupFolderIsTheUsersAloneAndALinkThatAnotherPutThereIsReplacedNotFollowed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a second user takes the superuser";
+    constexpr uid_t Nobody = 65534;
+    const std::string folder = options.Directory(ProgramDirectory::Backup);
+    EXPECT_EQ(StatusOf(folder)->permissions, 0700u);
+
+    // Left open to others, as an older version made it, another user has put a link to a file of theirs.
+    fs::permissions(folder, fs::perms(0777));
+    const std::string theirs = sandbox.Write("theirs.txt", "theirs\n");
+    ASSERT_EQ(chown(theirs.c_str(), Nobody, Nobody), 0);
+    fs::create_symlink(theirs, BackupPath());
+    ASSERT_EQ(lchown(BackupPath().c_str(), Nobody, Nobody), 0);
+    Load("a\n");
+    Modify();
+    EXPECT_TRUE(file.Backup());
+    EXPECT_EQ(StatusOf(folder)->permissions, 0700u);
+    EXPECT_FALSE(fs::is_symlink(BackupPath()));
+    EXPECT_EQ(ReadFile(BackupPath()), "xa\n");
+    EXPECT_EQ(ReadFile(theirs), "theirs\n");
+
+    // One that another user has made is not used at all.
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0777));
+    ASSERT_EQ(chown(folder.c_str(), Nobody, Nobody), 0);
+    Modify();
+    EXPECT_FALSE(file.Backup());
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 } // namespace
