@@ -29,6 +29,9 @@ TEST_F(SuddenEnd, HoweverTheEditorIsMadeToEndItFirstWritesEveryChangedDocumentAn
         {"SIGFPE", [](int editor) { kill(editor, SIGFPE); }, 128 + SIGFPE},
         {"SIGILL", [](int editor) { kill(editor, SIGILL); }, 128 + SIGILL},
         {"SIGABRT", [](int editor) { kill(editor, SIGABRT); }, 128 + SIGABRT},
+        {"SIGUSR1", [](int editor) { kill(editor, SIGUSR1); }, 128 + SIGUSR1},
+        {"SIGPWR", [](int editor) { kill(editor, SIGPWR); }, 128 + SIGPWR},
+        {"SIGRTMIN", [](int editor) { kill(editor, SIGRTMIN); }, 128 + SIGRTMIN},
         {"the display is lost", [this](int) { LoseDisplay(); }, 1},
     };
     sandbox.Write(sandbox.ProgramPath("Jarv.INI"), Options);
