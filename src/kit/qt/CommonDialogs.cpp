@@ -64,6 +64,14 @@ QFont ListedFont(const QFontDialog& dialog, QFont shown)
     return shown;
 }
 
+/// As wide as the toolkit lets the text of a box grow before it breaks words apart.
+int WidestText(const QMessageBox& box)
+{
+    const int screen = box.screen()->availableGeometry().width();
+    const int widestBox = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    return std::max(100, widestBox - 100);
+}
+
 /// However long a text, the box fits the screen with its buttons: what goes beyond is cut short.
 void KeepOnScreen(QMessageBox& box)
 {
@@ -71,10 +79,9 @@ void KeepOnScreen(QMessageBox& box)
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label)
         return;
-    const QRect screen = box.screen()->availableGeometry();
     const QFontMetrics metrics(label->font());
-    const int width = std::max(100, std::min(screen.width(), 1000) - 100);
-    int rowsLeft = std::max(3, (screen.height() - 200) / metrics.lineSpacing());
+    const int width = WidestText(box);
+    int rowsLeft = std::max(3, (box.screen()->availableGeometry().height() - 200) / metrics.lineSpacing());
     QStringList kept;
     for (QString line : box.text().split(u'\n')) {
         if (line.size() > LongestLine)
@@ -103,13 +110,11 @@ void KeepLinesWhole(QMessageBox& box)
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label || !box.text().contains(u'\n'))
         return;
-    const int screen = box.screen()->availableGeometry().width();
-    const int widestBox = screen <= 1024 ? screen : std::min(screen - 480, 1000);
     const QFontMetrics metrics(label->font());
     int widest = 0;
     for (const QString& line : box.text().split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    label->setMinimumWidth(std::min(widest + 1, widestBox - 100));
+    label->setMinimumWidth(std::min(widest + 1, WidestText(box)));
 }
 
 } // namespace
