@@ -244,15 +244,16 @@ TEST_F(NoMemory, WhereTheEditorCannotGoOnItFirstWritesTheChangesAndTheNextStartS
         },
         "");
 
+    const std::string rescued = folder + "Rescued/";
     EXPECT_EQ(ReadFile(openBackup), "a backup\n");
-    EXPECT_EQ(ReadFile(folder + "typed.c.2"), "int b; int a;\n");
-    EXPECT_EQ(ReadFile(folder + "typed.c.3"), "edited a backup\n");
-    EXPECT_EQ(ReadFile(folder + "untitled.txt"), "untitled text\n");
-    EXPECT_FALSE(FileExists(folder + "work.c"));
+    EXPECT_EQ(ReadFile(rescued + "typed.c"), "int b; int a;\n");
+    EXPECT_EQ(ReadFile(rescued + "typed.c.2"), "edited a backup\n");
+    EXPECT_EQ(ReadFile(rescued + "untitled.txt"), "untitled text\n");
+    EXPECT_FALSE(FileExists(rescued + "work.c"));
 
     for (const char* name : {"untitled.txt", "work/typed.c", "jbackup/typed.c"})
         user.ExpectMessageBox(std::string{name} + "' has been changed", Answer::No);
-    user.ExpectMessageBox("typed.c.2  (" + typed_ + ")\ntyped.c.3  (" + openBackup + ")\nuntitled.txt\n");
+    user.ExpectMessageBox("typed.c  (" + typed_ + ")\ntyped.c.2  (" + openBackup + ")\nuntitled.txt\n");
     Restart();
     user.Settle();
     Restart();

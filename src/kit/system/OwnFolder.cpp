@@ -1,16 +1,18 @@
 #include "kit/system/OwnFolder.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace jarv {
+namespace {
 
-int OpenOwnFolderAt(int parent, const char* name) noexcept
+int OpenFolderAt(int parent, const char* name, bool make) noexcept
 {
-    if (mkdirat(parent, name, S_IRWXU) != 0 && errno != EEXIST)
+    if (make && mkdirat(parent, name, S_IRWXU) != 0 && errno != EEXIST)
         return -1;
     const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
@@ -31,13 +33,30 @@ int OpenOwnFolderAt(int parent, const char* name) noexcept
     return folder;
 }
 
-bool MakeOwnFolder(std::string path)
+bool OpenFolder(std::string path, bool make)
 {
     // A slash at the end would follow a link.
     while (path.size() > 1 && path.ends_with('/'))
         path.pop_back();
-    const int folder = OpenOwnFolderAt(AT_FDCWD, path.c_str());
+    const int folder = OpenFolderAt(AT_FDCWD, path.c_str(), make);
     return folder >= 0 && close(folder) == 0;
+}
+
+} // namespace
+
+int OpenOwnFolderAt(int parent, const char* name) noexcept
+{
+    return OpenFolderAt(parent, name, true);
+}
+
+bool MakeOwnFolder(std::string path)
+{
+    return OpenFolder(std::move(path), true);
+}
+
+bool KeepOwnFolder(std::string path)
+{
+    return OpenFolder(std::move(path), false);
 }
 
 } // namespace jarv

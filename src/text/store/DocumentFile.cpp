@@ -168,7 +168,7 @@ bool DocumentFile::Backup()
     if (!hasName_ || !document_.IsModified() || IsItsFile(path))
         return false;
     // Where others may look in, or have put the folder, the names and texts of documents are not written.
-    if (!MakeOwnFolder(folder)) {
+    if (!KeepOwnFolder(folder)) {
         Report(Text::FileOpenFailed, ReportKind::Error, path);
         return false;
     }
