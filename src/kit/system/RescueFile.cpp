@@ -82,10 +82,12 @@ RescueFolder::RescueFolder(std::string base, std::vector<std::string> below)
         path_ += '/' + name;
     path_ += '/';
     // The folders on the way to a base that is not there are the user's, like the base itself.
-    for (std::size_t slash = base_.find('/', 1); slash != std::string::npos;
-         slash = base_.find('/', slash + 1))
-        mkdir(base_.substr(0, slash).c_str(), S_IRWXU);
-    mkdir(base_.c_str(), S_IRWXU);
+    if (mkdir(base_.c_str(), S_IRWXU) != 0 && errno == ENOENT) {
+        for (std::size_t slash = base_.find('/', 1); slash != std::string::npos;
+             slash = base_.find('/', slash + 1))
+            mkdir(base_.substr(0, slash).c_str(), S_IRWXU);
+        mkdir(base_.c_str(), S_IRWXU);
+    }
     std::string folder = base_;
     for (auto name = below_.begin(); name != below_.end() && MakeOwnFolder(folder += '/' + *name);)
         ++name;

@@ -10,6 +10,7 @@
 #include "text/store/Document.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,16 @@ RescueFolder BackupRescueFolder()
 std::optional<std::string> StateFolder()
 {
     return UserFolder("XDG_STATE_HOME", ".local/state");
+}
+
+/// Nothing where the user has no state folder of their own.
+std::unique_ptr<RescueFolder> StateRescueFolder()
+{
+    const auto state = StateFolder();
+    return state ? std::make_unique<RescueFolder>(
+                       *state,
+                       std::vector<std::string>{std::string(StateFolderName), std::string(RescueFolderName)})
+                 : nullptr;
 }
 
 /// Each rescue folder as the start reads it.
@@ -106,16 +117,13 @@ void RescueDocuments() noexcept
 
 struct RescueOnSuddenEnd::Prepared {
     RescueFolder backup{BackupRescueFolder()};
-    std::optional<RescueFolder> state;
+    std::unique_ptr<RescueFolder> state = StateRescueFolder();
     SuddenEnd end{RescueDocuments};
 };
 
 RescueOnSuddenEnd::RescueOnSuddenEnd() : prepared_(std::make_unique<Prepared>())
 {
-    if (const auto state = StateFolder())
-        prepared_->state.emplace(
-            *state, std::vector<std::string>{std::string(StateFolderName), std::string(RescueFolderName)});
-    targets = {&prepared_->backup, prepared_->state ? &*prepared_->state : nullptr};
+    targets = {&prepared_->backup, prepared_->state.get()};
 }
 
 RescueOnSuddenEnd::~RescueOnSuddenEnd()
