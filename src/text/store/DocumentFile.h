@@ -58,7 +58,8 @@ public:
     /// file that another program changed, as the user asked.
     std::optional<TouchResult> Touch();
 
-    /// Writes a named, modified document to the backup directory, for its owner alone. A failure is reported.
+    /// Writes a named, modified document to the backup directory, for its owner alone, and only where that
+    /// directory is the owner's own. A failure is reported.
     bool Backup();
     /// The whole text, for its owner alone. The document stays as it is. A failure is reported.
     bool WriteCopy(const std::string& path) const;
