@@ -17,9 +17,12 @@ namespace fs = std::filesystem;
 /// user's, so that whatever is made there is made in a tree of that user's.
 bool IsOwnTree(const fs::path& path)
 {
-    if (!path.is_absolute())
+    std::error_code failed;
+    // The folder is looked for as the system finds it: a link or a ".." on the way may lead into another's.
+    const fs::path resolved = path.is_absolute() ? fs::weakly_canonical(path, failed) : fs::path();
+    if (resolved.empty() || failed)
         return false;
-    for (fs::path at = path.lexically_normal();; at = at.parent_path()) {
+    for (fs::path at = resolved;; at = at.parent_path()) {
         struct stat status {};
         if (stat(at.c_str(), &status) == 0)
             return S_ISDIR(status.st_mode) && status.st_uid == geteuid();
