@@ -9,7 +9,9 @@ namespace jarv {
 
 RuntimeFolder FindRuntimeFolder()
 {
-    if (auto folder = GetEnvironment("XDG_RUNTIME_DIR"); folder && folder->starts_with('/'))
+    // The superuser may have been given another user's.
+    if (auto folder = GetEnvironment("XDG_RUNTIME_DIR");
+        folder && folder->starts_with('/') && IsPrivateFolder(*folder))
         return {*folder, true};
 
     const std::string folder =

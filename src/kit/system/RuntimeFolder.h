@@ -11,7 +11,8 @@ struct RuntimeFolder {
     bool isPrivate;
 };
 
-/// $XDG_RUNTIME_DIR, or else a folder of this user's in the temporary directory, made when it is missing.
+/// $XDG_RUNTIME_DIR where it is this user's alone, or else a folder of this user's in the temporary
+/// directory, made when it is missing.
 RuntimeFolder FindRuntimeFolder();
 
 /// Whether the folder is there and this user's alone.
