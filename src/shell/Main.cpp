@@ -1,5 +1,6 @@
 #include "kit/system/FileSystem.h"
 #include "kit/system/MemoryReserve.h"
+#include "kit/system/OwnEnvironment.h"
 #include "kit/system/SuddenEnd.h"
 #include "kit/ui/KitApplication.h"
 #include "shell/desktop/DdeServer.h"
@@ -16,6 +17,7 @@ constexpr std::size_t MemoryReserveSize = 16 << 20;
 
 int ApplicationMain(const char* programName, const Arguments& arguments)
 {
+    KeepToOwnHome();
     auto socket = LocalServer::Claim(ServiceName);
     if (!socket) {
         if (const auto request = ParseHandOverArguments(arguments);

@@ -1,6 +1,8 @@
 #include "kit/system/ChildProcess.h"
 
 #include "kit/system/FileSystem.h"
+#include "kit/system/OwnEnvironment.h"
+#include "kit/system/RuntimeFolder.h"
 
 #include <cerrno>
 #include <csignal>
@@ -67,7 +69,7 @@ bool Redirect(int descriptor, const char* path, int flags)
 }
 
 /// Returns only when it fails.
-StartResult BecomeProgram(const ProcessRequest& request, char* const* arguments)
+StartResult BecomeProgram(const ProcessRequest& request, char* const* arguments, char* const* environment)
 {
     setsid();
     ResetSignals();
@@ -79,9 +81,19 @@ StartResult BecomeProgram(const ProcessRequest& request, char* const* arguments)
         Redirect(STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC) &&
         Redirect(STDERR_FILENO, "/dev/null", O_WRONLY)) {
         CloseOtherDescriptorsOnExec();
-        execvp(arguments[0], arguments);
+        execvpe(arguments[0], arguments, environment);
     }
     return ResultOf(errno);
+}
+
+/// For exec: the strings as they are, and a null.
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& string : strings)
+        pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
 }
 
 enum class Parent { Editor, System };
@@ -96,10 +108,9 @@ Start Spawn(ProcessRequest request, Parent parent)
 {
     if (!request.terminal.empty())
         request.arguments.insert(request.arguments.begin(), {request.terminal, "-e"});
-    std::vector<char*> arguments;
-    for (std::string& argument : request.arguments)
-        arguments.push_back(argument.data());
-    arguments.push_back(nullptr);
+    const std::vector<char*> arguments = Pointers(request.arguments);
+    std::vector<std::string> variables = ChildEnvironment();
+    const std::vector<char*> environment = Pointers(variables);
 
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
@@ -110,7 +121,7 @@ Start Spawn(ProcessRequest request, Parent parent)
         if (grandchild > 0)
             _exit(0);
         const StartResult failure =
-            grandchild == 0 ? BecomeProgram(request, arguments.data()) : ResultOf(errno);
+            grandchild == 0 ? BecomeProgram(request, arguments.data(), environment.data()) : ResultOf(errno);
         _exit(write(report[1], &failure, sizeof failure) < 0 ? UnknownFailure : 0);
     }
 
@@ -127,7 +138,8 @@ Start Spawn(ProcessRequest request, Parent parent)
 /// Empty when none can be made.
 std::string MakeStatusFile()
 {
-    std::string path = GetEnvironment("XDG_RUNTIME_DIR").value_or("/tmp") + "/JarvRunXXXXXX";
+    const RuntimeFolder runtime = FindRuntimeFolder();
+    std::string path = (runtime.isPrivate ? runtime.path : "/tmp") + "/JarvRunXXXXXX";
     const int descriptor = mkostemp(path.data(), O_CLOEXEC);
     if (descriptor < 0)
         return {};

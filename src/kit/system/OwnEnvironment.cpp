@@ -1,0 +1,87 @@
+#include "kit/system/OwnEnvironment.h"
+
+#include "kit/system/FileSystem.h"
+#include "kit/system/RescueFile.h"
+#include "kit/system/UserFolders.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <unistd.h>
+
+namespace jarv {
+namespace {
+
+struct Variable {
+    std::string name;
+    std::optional<std::string> given;
+};
+
+/// What KeepToOwnHome changed, with the values that the user gave.
+std::vector<Variable>& Changed()
+{
+    static std::vector<Variable> changed;
+    return changed;
+}
+
+void Set(const std::string& name, const std::optional<std::string>& value)
+{
+    const std::optional<std::string> given = GetEnvironment(name);
+    if (given == value)
+        return;
+    if (std::ranges::none_of(Changed(), [&](const Variable& changed) { return changed.name == name; }))
+        Changed().push_back({name, given});
+    if (value)
+        SetEnvironment(name, *value);
+    else
+        unsetenv(name.c_str());
+}
+
+} // namespace
+
+void KeepToOwnHome()
+{
+    struct Folder {
+        const char* variable;
+        std::string_view belowHome;
+    };
+    constexpr Folder Folders[] = {
+        {"XDG_CONFIG_HOME", ".config"},
+        {"XDG_DATA_HOME", ".local/share"},
+        {"XDG_STATE_HOME", ".local/state"},
+        {"XDG_CACHE_HOME", ".cache"},
+    };
+    const std::optional<std::string> home = OwnHome();
+    std::vector<std::pair<std::string, std::optional<std::string>>> settled{{"HOME", home}};
+    for (const Folder& folder : Folders) {
+        // A folder that is not the user's is left to its default below the home.
+        if (const auto given = GetEnvironment(folder.variable);
+            given && UserFolder(folder.variable, folder.belowHome) != given)
+            settled.emplace_back(folder.variable, std::nullopt);
+    }
+    for (const auto& [name, value] : settled)
+        Set(name, value);
+    if (!home)
+        SayOnStandardError({"Jarv: this user has no home of its own; the toolkit's settings are left out\n"});
+}
+
+std::vector<std::string> ChildEnvironment()
+{
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        const std::string_view name = variable.substr(0, variable.find('='));
+        if (std::ranges::none_of(Changed(), [&](const Variable& changed) { return changed.name == name; }))
+            variables.emplace_back(variable);
+    }
+    for (const auto& [name, given] : Changed()) {
+        if (given)
+            variables.push_back(name + '=' + *given);
+    }
+    return variables;
+}
+
+} // namespace jarv
