@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace jarv {
 namespace {
@@ -102,6 +105,35 @@ TEST_F(FileAssociations, QuotesTheProgramPath)
 {
     RegisterFileAssociations("/a b/100%/$\"x\"\n/Jarv");
     EXPECT_THAT(sandbox.Read(entry), testing::HasSubstr(R"( "/a b/100%%/\\$\\"x\\"\n/Jarv" %f)"));
+}
+
+TEST_F(FileAssociations, GoesOnlyIntoFoldersOfTheUsersOwn)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can be given another user's folders";
+    constexpr uid_t Nobody = 65534;
+    const std::string theirs = sandbox.Path("theirs");
+    for (const std::string& folder : {theirs, theirs + "/.config", theirs + "/.local/share"}) {
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(chown(folder.c_str(), Nobody, Nobody), 0);
+    }
+    SetEnvironment("XDG_CONFIG_HOME", theirs + "/.config");
+    SetEnvironment("XDG_DATA_HOME", theirs + "/.local/share");
+    const auto made = [&] { return std::system(("find " + theirs + " -mindepth 3 | grep .").c_str()) == 0; };
+
+    RegisterFileAssociations(sandbox.ProgramPath("Jarv"));
+    EXPECT_FALSE(made());
+    EXPECT_THAT(sandbox.Read(entry), testing::HasSubstr("Exec=" + sandbox.ProgramPath("Jarv")));
+    EXPECT_THAT(sandbox.Read(list), testing::HasSubstr("text/x-csrc=JarvEditor.desktop"));
+
+    std::filesystem::remove(entry);
+    ASSERT_EQ(chown(sandbox.HomePath(".local/share").c_str(), Nobody, Nobody), 0);
+    testing::internal::CaptureStderr();
+    RegisterFileAssociations(sandbox.ProgramPath("Jarv"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Jarv: no folder of this user's own for its desktop entry; it is left out\n");
+    EXPECT_FALSE(made());
+    EXPECT_EQ(sandbox.Read(entry), "<missing>");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "shell/desktop/FileAssociations.h"
 
 #include "kit/system/FileSystem.h"
+#include "kit/system/RescueFile.h"
+#include "kit/system/UserFolders.h"
 #include "text/files/Paths.h"
 #include "text/services/Ascii.h"
 #include "text/services/StatusReporter.h"
@@ -40,15 +42,11 @@ std::string Setting(const std::string& variable, const std::string& fallback)
     return value.empty() ? fallback : value;
 }
 
-std::string ConfigHome()
-{
-    return Setting("XDG_CONFIG_HOME", Setting("HOME", "") + "/.config");
-}
-
-std::string DataHome()
-{
-    return Setting("XDG_DATA_HOME", Setting("HOME", "") + "/.local/share");
-}
+/// The user's own folders, where the desktop looks first.
+struct Homes {
+    std::string config;
+    std::string data;
+};
 
 bool MakeDirectories(std::string_view directory)
 {
@@ -135,7 +133,7 @@ void AddOwners(Owners& owners, std::string_view list)
 }
 
 /// In the order in which the desktop looks for a default.
-std::vector<std::string> AssociationLists()
+std::vector<std::string> AssociationLists(const Homes& homes)
 {
     std::vector<std::string> mimeapps;
     const std::string desktops = ToLower(Setting("XDG_CURRENT_DESKTOP", ""));
@@ -154,17 +152,17 @@ std::vector<std::string> AssociationLists()
         }
     };
     const std::string dataFolders =
-        DataHome() + ':' + Setting("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-    add(ConfigHome() + ':' + Setting("XDG_CONFIG_DIRS", "/etc/xdg"), "", mimeapps);
+        homes.data + ':' + Setting("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    add(homes.config + ':' + Setting("XDG_CONFIG_DIRS", "/etc/xdg"), "", mimeapps);
     add(dataFolders, "/applications", mimeapps);
     add(dataFolders, "/applications", {"defaults.list", "mimeinfo.cache"});
     return lists;
 }
 
-std::vector<std::string_view> UnassociatedTypes()
+std::vector<std::string_view> UnassociatedTypes(const Homes& homes)
 {
     Owners owners;
-    for (const std::string& list : AssociationLists())
+    for (const std::string& list : AssociationLists(homes))
         AddOwners(owners, ReadFile(list).value_or(""));
     const auto ownerOf = [&](std::string_view type) {
         const auto found = owners.find(type);
@@ -195,26 +193,32 @@ std::string WithDefault(std::string list, std::string_view type)
     return list.insert(section, key + std::string(EntryName));
 }
 
-void ClaimUnassociatedTypes()
+void ClaimUnassociatedTypes(const Homes& homes)
 {
     constexpr std::string_view name = "mimeapps.list";
-    const std::string path = JoinPath(ConfigHome(), name);
-    const auto types = UnassociatedTypes();
+    const std::string path = JoinPath(homes.config, name);
+    const auto types = UnassociatedTypes(homes);
     auto list = FileExists(path) ? ReadFile(path) : "";
     if (types.empty() || !list)
         return;
     for (const std::string_view type : types)
         list = WithDefault(*list, type);
-    Update(ConfigHome(), name, *list);
+    Update(homes.config, name, *list);
 }
 
 } // namespace
 
 void RegisterFileAssociations(std::string_view programFile)
 {
-    if (!Setting("HOME", "").empty() &&
-        Update(DataHome() + "/applications", EntryName, DesktopEntry(programFile)))
-        ClaimUnassociatedTypes();
+    const auto config = UserFolder("XDG_CONFIG_HOME", ".config");
+    const auto data = UserFolder("XDG_DATA_HOME", ".local/share");
+    if (!config || !data) {
+        SayOnStandardError({"Jarv: no folder of this user's own for its desktop entry; it is left out\n"});
+        return;
+    }
+    const Homes homes{*config, *data};
+    if (Update(homes.data + "/applications", EntryName, DesktopEntry(programFile)))
+        ClaimUnassociatedTypes(homes);
 }
 
 } // namespace jarv
