@@ -12,6 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr uid_t Nobody = 65534;
+/// Neither the superuser nor nobody.
+constexpr uid_t AnotherUser = 12345;
 /// Run in a mount namespace of its own: puts the first folder in the place of the second, and runs the rest.
 constexpr const char* InPlaceOf = R"(mount --bind "$0" "$1" && shift && exec "$@")";
 
@@ -31,19 +34,24 @@ protected:
     }
 
     /// Everything in the user's folders, with owner, mode, size and time.
-    std::string Listing()
+    std::string Listing(const std::string& folders)
     {
-        return Shell("find " + theirs + " " + runtime + " -printf '%p %u %m %s %T@\\n'");
+        return Shell("find " + folders + " -printf '%p %u %m %s %T@\\n'");
     }
 
-    /// Starts the editor with what the environment is given ahead of it, opens the Open dialog, whose
-    /// toolkit keeps settings of its own, and ends it.
-    void StartAndExit(std::vector<std::string> environment)
+    /// The editor as the superuser, with its own home in its place and what the environment is given.
+    std::vector<std::string> Superuser(const std::vector<std::string>& environment) const
     {
         std::vector<std::string> command = {"unshare", "--mount", "--propagation", "private", "sh", "-c",
                                             InPlaceOf, own,       databaseHome,    "env"};
         command.insert(command.end(), environment.begin(), environment.end());
         command.push_back(sandbox.ProgramPath("Jarv"));
+        return command;
+    }
+
+    /// Opens the Open dialog, whose toolkit keeps settings of its own, and ends the editor.
+    void StartAndExit(const std::vector<std::string>& command)
+    {
         Process editor(command);
         ASSERT_TRUE(WaitForTitle("Jarv for Windows"));
         Press("alt+f o");
@@ -88,13 +96,13 @@ TEST_F(AnotherUsersHome, NothingIsMadeInItAndTheDesktopEntryGoesWhereTheUsersOwn
         fs::create_directory(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
         ASSERT_EQ(Shell("chown -R nobody: " + theirs + ' ' + runtime + " && echo done"), "done\n");
-        const std::string before = Listing();
+        const std::string before = Listing(theirs + ' ' + runtime);
 
         std::vector<std::string> environment = variables;
         environment.insert(environment.end(),
                            {"HOME=" + theirs, "XDG_RUNTIME_DIR=" + runtime, "TMPDIR=" + sandbox.Path("")});
-        StartAndExit(environment);
-        EXPECT_EQ(Listing(), before);
+        StartAndExit(Superuser(environment));
+        EXPECT_EQ(Listing(theirs + ' ' + runtime), before);
         EXPECT_EQ(Shell("setpriv --reuid=nobody --regid=nogroup --clear-groups mkdir -p " + theirs +
                         "/.local/share " + theirs + "/.local/bin 2>&1 && echo made"),
                   "made\n");
@@ -107,11 +115,30 @@ TEST_F(AnotherUsersHome, AHomeOfTheUsersOwnGetsTheDesktopEntry)
 {
     fs::create_directory(own);
     fs::permissions(own, fs::perms::owner_all);
-    StartAndExit({});
+    StartAndExit(Superuser({}));
     EXPECT_THAT(sandbox.Read(sandbox.HomePath(".local/share/applications/JarvEditor.desktop")),
                 testing::HasSubstr("Exec=" + sandbox.ProgramPath("Jarv")));
     EXPECT_TRUE(fs::exists(sandbox.HomePath(".config/QtProject.conf")));
     EXPECT_TRUE(fs::is_empty(own));
+}
+
+TEST_F(AnotherUsersHome, AUserWithNoHomeOfItsOwnMakesNothingInOneThatItMayWriteTo)
+{
+    fs::create_directory(theirs);
+    fs::permissions(theirs, fs::perms::all);
+    ASSERT_EQ(chown(theirs.c_str(), AnotherUser, AnotherUser), 0);
+    const std::string before = Listing(theirs);
+    // Somewhere that the user may write, outside the home.
+    fs::create_directory(runtime);
+    ASSERT_EQ(chown(runtime.c_str(), Nobody, Nobody), 0);
+    const std::string errors = runtime + "/errors";
+    StartAndExit({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "sh", "-c",
+                  R"(exec env "$0" "$1" "$2" 2>"$3")", "HOME=" + theirs, "TMPDIR=" + runtime,
+                  sandbox.ProgramPath("Jarv"), errors});
+    EXPECT_EQ(Listing(theirs), before);
+    EXPECT_THAT(sandbox.Read(errors),
+                testing::AllOf(testing::HasSubstr("no home of its own"),
+                               testing::HasSubstr("for its desktop entry; it is left out\n")));
 }
 
 } // namespace
