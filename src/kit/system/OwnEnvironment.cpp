@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include <unistd.h>
 
@@ -27,12 +26,17 @@ std::vector<Variable>& Changed()
     return changed;
 }
 
+bool IsChanged(std::string_view name)
+{
+    return std::ranges::any_of(Changed(), [&](const Variable& changed) { return changed.name == name; });
+}
+
 void Set(const std::string& name, const std::optional<std::string>& value)
 {
     const std::optional<std::string> given = GetEnvironment(name);
     if (given == value)
         return;
-    if (std::ranges::none_of(Changed(), [&](const Variable& changed) { return changed.name == name; }))
+    if (!IsChanged(name))
         Changed().push_back({name, given});
     if (value)
         SetEnvironment(name, *value);
@@ -55,15 +59,13 @@ void KeepToOwnHome()
         {"XDG_CACHE_HOME", ".cache"},
     };
     const std::optional<std::string> home = OwnHome();
-    std::vector<std::pair<std::string, std::optional<std::string>>> settled{{"HOME", home}};
+    Set("HOME", home);
     for (const Folder& folder : Folders) {
         // A folder that is not the user's is left to its default below the home.
         if (const auto given = GetEnvironment(folder.variable);
             given && UserFolder(folder.variable, folder.belowHome) != given)
-            settled.emplace_back(folder.variable, std::nullopt);
+            Set(folder.variable, std::nullopt);
     }
-    for (const auto& [name, value] : settled)
-        Set(name, value);
     if (!home)
         SayOnStandardError({"Jarv: this user has no home of its own; the toolkit's settings are left out\n"});
 }
@@ -73,8 +75,7 @@ std::vector<std::string> ChildEnvironment()
     std::vector<std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view variable = *entry;
-        const std::string_view name = variable.substr(0, variable.find('='));
-        if (std::ranges::none_of(Changed(), [&](const Variable& changed) { return changed.name == name; }))
+        if (!IsChanged(variable.substr(0, variable.find('='))))
             variables.emplace_back(variable);
     }
     for (const auto& [name, given] : Changed()) {
