@@ -2,6 +2,7 @@
 
 #include "kit/system/FileSystem.h"
 #include "kit/system/RescueFile.h"
+#include "kit/system/RuntimeFolder.h"
 #include "kit/system/UserFolders.h"
 
 #include <algorithm>
@@ -66,6 +67,9 @@ void KeepToOwnHome()
             given && UserFolder(folder.variable, folder.belowHome) != given)
             Set(folder.variable, std::nullopt);
     }
+    // The toolkit would make a missing one.
+    if (const auto runtime = GetEnvironment("XDG_RUNTIME_DIR"); runtime && !IsPrivateFolder(*runtime))
+        Set("XDG_RUNTIME_DIR", std::nullopt);
     if (!home)
         SayOnStandardError({"Jarv: this user has no home of its own; the toolkit's settings are left out\n"});
 }

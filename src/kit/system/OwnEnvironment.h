@@ -5,9 +5,10 @@
 
 namespace jarv {
 
-/// Points HOME and the XDG folders of this process at the effective user's own where they name another's, as
-/// they do for the superuser who keeps a user's environment, so that nothing that runs in it, the toolkit's
-/// libraries included, makes anything in another's home. Says on standard error when the user has no home.
+/// Points HOME, the XDG folders and the runtime folder of this process at the effective user's own where they
+/// name another's, as they do for the superuser who keeps a user's environment, so that nothing that runs in
+/// it, the toolkit's libraries included, makes anything in another's folders. Where the runtime folder is not
+/// the user's alone, it goes. Says on standard error when the user has no home.
 void KeepToOwnHome();
 
 /// The environment for a program that this process starts: as it is now, but with what KeepToOwnHome changed

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr uid_t Nobody = 65534;
 constexpr const char* Report =
-    R"(echo "$HOME|${XDG_CONFIG_HOME-none}|$XDG_DATA_HOME|${XDG_CACHE_HOME-none}|$jPath")";
+    R"(echo "$HOME|${XDG_CONFIG_HOME-none}|$XDG_DATA_HOME|${XDG_CACHE_HOME-none}|$XDG_RUNTIME_DIR|$jPath")";
 
 std::string EnvironmentOfAChild(const test::Sandbox& sandbox)
 {
@@ -41,6 +41,7 @@ TEST(OwnEnvironment, TheProcessKeepsToTheUsersOwnHomeAndItsChildrenGetTheirsAsTh
     SetEnvironment("HOME", theirs);
     SetEnvironment("XDG_CONFIG_HOME", theirs + "/.config");
     unsetenv("XDG_CACHE_HOME");
+    SetEnvironment("XDG_RUNTIME_DIR", theirs);
     const std::string data = sandbox.HomePath(".local/share");
 
     KeepToOwnHome();
@@ -48,10 +49,12 @@ TEST(OwnEnvironment, TheProcessKeepsToTheUsersOwnHomeAndItsChildrenGetTheirsAsTh
     EXPECT_EQ(GetEnvironment("XDG_CONFIG_HOME"), std::nullopt);
     EXPECT_EQ(GetEnvironment("XDG_DATA_HOME"), data);
     EXPECT_EQ(GetEnvironment("XDG_CACHE_HOME"), std::nullopt);
+    EXPECT_EQ(GetEnvironment("XDG_RUNTIME_DIR"), std::nullopt);
 
     // As the file locator sets it while the program runs.
     SetEnvironment("jPath", "/src");
-    EXPECT_EQ(EnvironmentOfAChild(sandbox), theirs + '|' + theirs + "/.config|" + data + "|none|/src\n");
+    EXPECT_EQ(EnvironmentOfAChild(sandbox),
+              theirs + '|' + theirs + "/.config|" + data + "|none|" + theirs + "|/src\n");
 }
 
 TEST(OwnEnvironment, AnOwnHomeIsLeftAsItIs)
@@ -59,7 +62,8 @@ TEST(OwnEnvironment, AnOwnHomeIsLeftAsItIs)
     const test::Sandbox sandbox;
     const auto given = [] {
         std::string folders;
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        for (const char* name :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
             folders += GetEnvironment(name).value_or("none") + '|';
         return folders;
     };
