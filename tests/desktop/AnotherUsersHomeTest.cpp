@@ -78,13 +78,15 @@ TEST_F(AnotherUsersHome, NothingIsMadeInItAndTheDesktopEntryGoesWhereTheUsersOwn
     const struct {
         std::vector<std::string> folders;
         const std::vector<std::string>& variables;
+        std::string sessionFolder;
     } cases[] = {
-        {{}, unset},
-        {{".local"}, unset},
-        {{".local", ".config", ".local/share"}, unset},
-        {{".local", ".config", ".local/share"}, named},
+        {{}, unset, runtime},
+        {{".local"}, unset, runtime},
+        {{".local", ".config", ".local/share"}, unset, runtime},
+        // The runtime folder is missing, as after the user's session ended.
+        {{".local", ".config", ".local/share"}, named, theirs + "/.run"},
     };
-    for (const auto& [folders, variables] : cases) {
+    for (const auto& [folders, variables, sessionFolder] : cases) {
         SCOPED_TRACE(testing::PrintToString(folders) + (&variables == &named ? " named" : ""));
         for (const std::string& folder : {theirs, runtime, own})
             fs::remove_all(folder);
@@ -99,8 +101,8 @@ TEST_F(AnotherUsersHome, NothingIsMadeInItAndTheDesktopEntryGoesWhereTheUsersOwn
         const std::string before = Listing(theirs + ' ' + runtime);
 
         std::vector<std::string> environment = variables;
-        environment.insert(environment.end(),
-                           {"HOME=" + theirs, "XDG_RUNTIME_DIR=" + runtime, "TMPDIR=" + sandbox.Path("")});
+        environment.insert(environment.end(), {"HOME=" + theirs, "XDG_RUNTIME_DIR=" + sessionFolder,
+                                               "TMPDIR=" + sandbox.Path("")});
         StartAndExit(Superuser(environment));
         EXPECT_EQ(Listing(theirs + ' ' + runtime), before);
         EXPECT_EQ(Shell("setpriv --reuid=nobody --regid=nogroup --clear-groups mkdir -p " + theirs +
