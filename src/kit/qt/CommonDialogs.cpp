@@ -4,6 +4,7 @@
 #include "kit/qt/Font.h"
 #include "kit/qt/Modal.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -35,6 +36,7 @@ BoxStyle Describe(MessageStyle style)
     case MessageStyle::YesNo:
         return {Box::Question, Box::Yes | Box::No, Box::Yes, Answer::No};
     case MessageStyle::YesNoCancel:
+    case MessageStyle::YesNoOrLater:
         return {Box::Question, Box::Yes | Box::No | Box::Cancel, Box::Yes, Answer::Cancel};
     case MessageStyle::Notice:
         break;
@@ -126,6 +128,9 @@ Answer RunMessageBox(KitWindow* owner, std::string_view text, std::string_view c
                     qt::DialogParent(owner));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(described.enter);
+    // Escape still finds the button that it stands for.
+    if (style == MessageStyle::YesNoOrLater)
+        box.button(QMessageBox::Cancel)->hide();
     KeepOnScreen(box);
     KeepLinesWhole(box);
     qt::RunModal(box);

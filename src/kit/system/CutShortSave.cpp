@@ -2,6 +2,7 @@
 
 #include "kit/system/Drafts.h"
 #include "kit/system/FileSystem.h"
+#include "kit/system/OwnFile.h"
 #include "kit/system/SaveRecord.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -22,12 +22,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A draft of Jarv's own, open: it is read through this, never by its name.
+struct Member {
+    fs::path path;
+    DraftKind kind;
+    Descriptor file;
+};
+
+/// The draft at that name, where it is Jarv's own. Anything else there is someone else's, and left alone.
+std::optional<Member> OwnDraft(const fs::path& path, DraftKind kind)
+{
+    Descriptor file = OpenOwnFile(path, O_RDONLY);
+    if (!file.IsOpen())
+        return std::nullopt;
+    return Member{path, kind, std::move(file)};
+}
+
 /// The drafts of one save, and the record of it that a later start would find.
 class DraftGroup {
 public:
     explicit DraftGroup(fs::path stem, bool firstSave) : stem_(std::move(stem)), firstSave_(firstSave) {}
 
-    void Add(fs::path path, DraftKind kind) { drafts_.push_back({std::move(path), kind, Descriptor()}); }
+    void Add(Member draft) { drafts_.push_back(std::move(draft)); }
     void Attach(SaveRecord::Left record)
     {
         firstSave_ = firstSave_ || record.note.firstSave;
@@ -38,39 +54,55 @@ public:
     bool IsFirstSave() const { return firstSave_; }
     bool IsEmpty() const { return drafts_.empty(); }
 
-    std::optional<fs::path> Find(DraftKind kind) const
+    const Member* Find(DraftKind kind) const
     {
         const auto draft = std::ranges::find(drafts_, kind, &Member::kind);
-        return draft == drafts_.end() ? std::nullopt : std::optional(draft->path);
+        return draft == drafts_.end() ? nullptr : &*draft;
+    }
+    /// The old content secured whole, whether or not it is being written back.
+    const Member* Secured() const
+    {
+        const Member* returning = Find(DraftKind::Returning);
+        return returning ? returning : Find(DraftKind::Secured);
     }
 
     /// Takes them all from the save, which holds the new draft's lock for as long as it runs.
     bool Lock()
     {
         std::ranges::sort(drafts_, {}, &Member::kind);
-        return std::ranges::all_of(drafts_, [](Member& draft) {
-            draft.lock = Descriptor::Open(draft.path, O_RDONLY);
-            return LockDraft(draft.lock);
-        });
+        return std::ranges::all_of(drafts_, [](const Member& draft) { return LockDraft(draft.file); });
+    }
+
+    /// Renames the secured content before it is written back, so that a later open knows the file for any
+    /// mixture of the two whole texts.
+    bool MarkReturning()
+    {
+        const auto draft = std::ranges::find(drafts_, DraftKind::Secured, &Member::kind);
+        if (draft == drafts_.end())
+            return Find(DraftKind::Returning) != nullptr;
+        fs::path returning = DraftPath(stem_, DraftKind::Returning);
+        if (!RenameDraft(draft->path, returning))
+            return false;
+        draft->path = std::move(returning);
+        draft->kind = DraftKind::Returning;
+        SyncDirectory(stem_.parent_path());
+        return true;
     }
 
     /// The secured content goes first, so that a removal cut short leaves no doubt about the file behind.
+    /// Someone else may have put a file at a name since it was found: that one stays.
     void Remove() const
     {
-        std::ranges::for_each(drafts_ | std::views::reverse,
-                              [](const Member& draft) { RemoveFile(draft.path); });
+        for (auto draft = drafts_.rbegin(); draft != drafts_.rend(); ++draft) {
+            if (draft->file.IsFileAt(draft->path))
+                RemoveFile(draft->path);
+        }
         SyncDirectory(stem_.parent_path());
-        if (record_)
+        if (record_ && record_->lock.IsFileAt(record_->path))
             RemoveFile(record_->path);
     }
 
 private:
-    struct Member {
-        fs::path path;
-        DraftKind kind;
-        Descriptor lock;
-    };
-
     fs::path stem_;
     bool firstSave_;
     std::vector<Member> drafts_;
@@ -84,13 +116,14 @@ void GatherGroups(std::vector<DraftGroup>& groups, const fs::path& directory, co
         return;
     for (const std::string& name : ListFiles(directory)) {
         const std::optional<DraftName> draft = ParseDraftName(name, tie);
-        if (!draft)
+        std::optional<Member> own = draft ? OwnDraft(directory / name, draft->kind) : std::nullopt;
+        if (!own)
             continue;
         const fs::path stem = directory / draft->stem;
         auto group = std::ranges::find(groups, stem, &DraftGroup::Stem);
         if (group == groups.end())
             group = groups.insert(groups.end(), DraftGroup(stem, firstSave));
-        group->Add(directory / name, draft->kind);
+        group->Add(std::move(*own));
     }
 }
 
@@ -98,8 +131,9 @@ DraftGroup GroupOf(const fs::path& stem, bool firstSave)
 {
     DraftGroup group(stem, firstSave);
     for (const std::string& name : ListFiles(stem.parent_path())) {
-        if (const std::optional<DraftKind> kind = DraftKindOf(name, stem.filename().native()))
-            group.Add(stem.parent_path() / name, *kind);
+        const std::optional<DraftKind> kind = DraftKindOf(name, stem.filename().native());
+        if (std::optional<Member> own = kind ? OwnDraft(stem.parent_path() / name, *kind) : std::nullopt)
+            group.Add(std::move(*own));
     }
     return group;
 }
@@ -160,20 +194,23 @@ std::vector<DraftGroup> GroupsFor(const Target& target)
 enum class Holds { New, Former, Torn, Other };
 
 /// Reads the file and the two drafts side by side. A save writes the new content from the start, over the
-/// former one, and shortens the file to the new size last.
-Holds Compare(const fs::path& target, const fs::path& fresh, const fs::path& former)
+/// former one, and shortens the file to the new size last. While the former content is written back, the
+/// file holds any mixture of the two, byte by byte.
+Holds Compare(const Descriptor& target, const Member& fresh, const Member& former)
 {
-    const std::array files{Descriptor::Open(target, O_RDONLY), Descriptor::Open(fresh, O_RDONLY),
-                           Descriptor::Open(former, O_RDONLY)};
+    const std::array<const Descriptor*, 3> files{&target, &fresh.file, &former.file};
+    if (!std::ranges::all_of(files, &Descriptor::Rewind))
+        return Holds::Other;
+    const bool returning = former.kind == DraftKind::Returning;
     std::array<std::vector<char>, 3> blocks;
     std::array<std::int64_t, 3> sizes{};
-    bool isNew = true, isFormer = true, isTorn = true, pastNew = false;
+    bool isNew = true, isFormer = true, isTorn = true, isMixed = returning, pastNew = false;
     for (bool more = true; more;) {
         more = false;
         std::array<std::size_t, 3> counts{};
         for (std::size_t file = 0; file < files.size(); ++file) {
             blocks[file].resize(SaveBlockSize);
-            const std::optional<std::size_t> count = files[file].Read(blocks[file]);
+            const std::optional<std::size_t> count = files[file]->Read(blocks[file]);
             if (!count)
                 return Holds::Other;
             counts[file] = *count;
@@ -187,8 +224,9 @@ Holds Compare(const fs::path& target, const fs::path& fresh, const fs::path& for
             isFormer = isFormer && likeFormer;
             pastNew = pastNew || !likeNew;
             isTorn = isTorn && (!pastNew || likeFormer);
+            isMixed = isMixed && (likeNew || likeFormer);
         }
-        if (!isNew && !isFormer && !isTorn)
+        if (!isNew && !isFormer && !isTorn && !isMixed)
             return Holds::Other;
     }
     const auto [size, newSize, formerSize] = sizes;
@@ -196,7 +234,7 @@ Holds Compare(const fs::path& target, const fs::path& fresh, const fs::path& for
         return Holds::New;
     if (isFormer && size == formerSize)
         return Holds::Former;
-    if (isTorn && (pastNew ? size == formerSize : size >= formerSize))
+    if ((isTorn && (pastNew ? size == formerSize : size >= formerSize)) || (isMixed && size >= formerSize))
         return Holds::Torn;
     return Holds::Other;
 }
@@ -210,13 +248,13 @@ struct CutShort {
     std::optional<struct stat> status;
     DraftGroup drafts;
     bool torn = false;
-    std::optional<std::string> unsaved;
+    bool unsaved = false;
 };
 
-bool HoldsText(const std::optional<fs::path>& draft)
+bool HoldsText(const Member* draft)
 {
-    const std::optional<FileStatus> status = draft ? StatusOf(*draft) : std::nullopt;
-    return status && status->size > 0;
+    struct stat status;
+    return draft && fstat(draft->file.Number(), &status) == 0 && status.st_size > 0;
 }
 
 /// What the drafts of one save mean for the file: a save that was cut short, or nothing. Those that mean
@@ -225,10 +263,10 @@ std::optional<CutShort> Judge(const Target& target, DraftGroup& group)
 {
     if (!group.Lock())
         return std::nullopt;
-    const std::optional<fs::path> fresh = group.Find(DraftKind::New);
-    const std::optional<fs::path> secured = group.Find(DraftKind::Secured);
+    const Member* fresh = group.Find(DraftKind::New);
+    const Member* secured = group.Secured();
     const auto unsaved = [&] {
-        return CutShort{.target = target.path, .drafts = std::move(group), .unsaved = *fresh};
+        return CutShort{.target = target.path, .drafts = std::move(group), .unsaved = true};
     };
     if (group.IsFirstSave()) {
         if (HoldsText(fresh))
@@ -246,8 +284,12 @@ std::optional<CutShort> Judge(const Target& target, DraftGroup& group)
         return std::nullopt;
     if (!target.status)
         return unsaved();
-    const Holds holds = Compare(target.path, *fresh, *secured);
-    if (holds == Holds::New) {
+    const Descriptor file = OpenFileLookedAt(target.path, *target.status, O_RDONLY);
+    if (!file.IsOpen())
+        return std::nullopt;
+    const Holds holds = Compare(file, *fresh, *secured);
+    // A file that holds the former content whole again, as it was being given back, is as it was asked.
+    if (holds == Holds::New || (holds == Holds::Former && secured->kind == DraftKind::Returning)) {
         group.Remove();
         return std::nullopt;
     }
@@ -260,12 +302,15 @@ std::optional<CutShort> Judge(const Target& target, DraftGroup& group)
 /// A torn file of Jarv's own gets the whole content that was being written.
 void PutRight(DraftGroup& group, const fs::path& target)
 {
-    const std::optional<fs::path> fresh = group.Find(DraftKind::New);
-    const std::optional<fs::path> secured = group.Find(DraftKind::Secured);
+    const Member* fresh = group.Find(DraftKind::New);
+    const Member* secured = group.Secured();
     struct stat status;
-    if (fresh && secured && stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-        Compare(target, *fresh, *secured) == Holds::Torn && CopyContent(*fresh, target) != CopyResult::Copied)
-        return;
+    if (fresh && secured && stat(target.c_str(), &status) == 0) {
+        const Descriptor file = OpenFileLookedAt(target, status, O_RDWR);
+        if (file.IsOpen() && Compare(file, *fresh, *secured) == Holds::Torn &&
+            CopyContent(fresh->file, file) != CopyResult::Copied)
+            return;
+    }
     group.Remove();
 }
 
@@ -321,24 +366,26 @@ bool CutShortSave::IsTorn() const
 
 bool CutShortSave::IsUnsaved() const
 {
-    return impl_->save.unsaved.has_value();
+    return impl_->save.unsaved;
 }
 
-const std::string& CutShortSave::UnsavedText() const
+const Descriptor& CutShortSave::UnsavedText() const
 {
-    return *impl_->save.unsaved;
+    return impl_->save.drafts.Find(DraftKind::New)->file;
 }
 
 bool CutShortSave::Restore(Content content)
 {
     // The file may have been replaced while the user was asked.
-    struct stat now;
-    if (!impl_->save.status || stat(impl_->save.target.c_str(), &now) != 0 ||
-        now.st_dev != impl_->save.status->st_dev || now.st_ino != impl_->save.status->st_ino)
+    CutShort& save = impl_->save;
+    if (!save.status)
         return false;
-    const DraftKind source = content == Content::New ? DraftKind::New : DraftKind::Secured;
+    const Descriptor file = OpenFileLookedAt(save.target, *save.status, O_RDWR);
+    if (!file.IsOpen() || (content == Content::Former && !save.drafts.MarkReturning()))
+        return false;
+    const Member* source = content == Content::New ? save.drafts.Find(DraftKind::New) : save.drafts.Secured();
     SurviveSizeLimit();
-    if (CopyContent(*impl_->save.drafts.Find(source), impl_->save.target) != CopyResult::Copied)
+    if (CopyContent(source->file, file) != CopyResult::Copied)
         return false;
     Discard();
     return true;

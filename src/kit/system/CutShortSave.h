@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/system/Descriptor.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,12 +30,14 @@ public:
     /// the former content, or what another program wrote after the save.
     bool IsTorn() const;
     /// The save would have made the file, or the file is gone since: the text that was being saved, perhaps
-    /// only a part of it, is nowhere but in this draft. It is not restored, but read.
+    /// only a part of it, is nowhere but in this draft. It is not restored, but read, through the file that
+    /// was checked when it was found.
     bool IsUnsaved() const;
-    const std::string& UnsavedText() const;
+    const Descriptor& UnsavedText() const;
 
-    /// Writes the whole of one content over the file, in place; then the drafts go. On failure they stay. Not
-    /// for an unsaved text.
+    /// Writes the whole of one content over the file, in place; then the drafts go. On failure they stay, and
+    /// so they do when it is cut short: the next open offers both whole contents again. Not for an unsaved
+    /// text.
     [[nodiscard]] bool Restore(Content content);
     /// Removes the drafts, and leaves the file as it is.
     void Discard();

@@ -27,6 +27,16 @@ bool Descriptor::IsFileAt(const std::string& path) const
            named.st_ino == opened.st_ino;
 }
 
+Descriptor Descriptor::Duplicate() const
+{
+    return Descriptor(fcntl(number_, F_DUPFD_CLOEXEC, 0));
+}
+
+bool Descriptor::Rewind() const
+{
+    return lseek(number_, 0, SEEK_SET) == 0;
+}
+
 std::optional<std::size_t> Descriptor::Read(std::span<char> buffer) const
 {
     std::size_t total = 0;

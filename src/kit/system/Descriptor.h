@@ -24,6 +24,10 @@ public:
     int Number() const { return number_; }
     /// Whether the name still leads to this file, which another may have removed or replaced meanwhile.
     bool IsFileAt(const std::string& path) const;
+    /// Another number for the same open file, which shares its offset and its locks.
+    Descriptor Duplicate() const;
+    /// Back to the start, to be read again from there.
+    bool Rewind() const;
 
     /// The number of bytes read, which is short only at the end; nothing after an error.
     std::optional<std::size_t> Read(std::span<char> buffer) const;

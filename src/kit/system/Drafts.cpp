@@ -3,10 +3,13 @@
 #include "kit/system/FileSystem.h"
 #include "kit/system/RuntimeFolder.h"
 #include "kit/system/StableHash.h"
+#include "kit/system/UserFolders.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -31,11 +34,15 @@ std::string Suffix(DraftKind kind)
         return ".copy";
     case DraftKind::Secured:
         return ".old";
+    case DraftKind::Returning:
+        return ".back";
     }
     return {};
 }
 
-/// A folder for drafts elsewhere, below a folder that must be there already.
+constexpr std::array AllKinds{DraftKind::New, DraftKind::Securing, DraftKind::Secured, DraftKind::Returning};
+
+/// A folder for drafts elsewhere, below a folder that must be this user's.
 struct Elsewhere {
     fs::path existing;
     fs::path below;
@@ -55,84 +62,103 @@ struct Elsewhere {
         return true;
     }
 
-    /// Makes the folders below the one that is there.
+    /// Makes the folders on its way that are missing.
     void Make() const
     {
-        if (!IsDirectory(existing))
-            return;
-        fs::path folder = existing;
-        for (const fs::path& part : below) {
+        fs::path folder;
+        for (const fs::path& part : existing / below) {
             folder /= part;
-            mkdir(folder.c_str(), S_IRWXU);
+            if (!IsDirectory(folder))
+                mkdir(folder.c_str(), S_IRWXU);
         }
     }
 };
 
-/// The first one first: the user's own state folder, and for a user who writes with another's home, as the
-/// superuser may, one in the temporary directory.
+/// The first one first: the user's own state folder, and for a user without a home of their own, as the
+/// superuser with another's, one in the temporary directory.
 std::vector<Elsewhere> FoldersElsewhere()
 {
     const fs::path below = "Jarv/drafts";
     std::vector<Elsewhere> folders;
-    const std::optional<std::string> state = GetEnvironment("XDG_STATE_HOME");
-    const std::optional<std::string> home = GetEnvironment("HOME");
-    if (state && state->starts_with('/'))
-        folders.push_back({fs::path(*state).parent_path(), fs::path(*state).filename() / below});
-    else if (home && home->starts_with('/'))
-        folders.push_back({*home, ".local/state" / below});
+    if (const std::optional<std::string> state = UserFolder("XDG_STATE_HOME", ".local/state"))
+        folders.push_back({*state, below});
     folders.push_back({P_tmpdir, fs::path("jarv-" + std::to_string(geteuid())) / "drafts", true});
     return folders;
 }
 
+/// 64 bits that nobody can work out beforehand.
+std::string UnguessablePart()
+{
+    std::random_device random;
+    const std::uint64_t number = static_cast<std::uint64_t>(random()) << 32 | random();
+    std::array<char, 17> digits{};
+    std::snprintf(digits.data(), digits.size(), "%016llx", static_cast<unsigned long long>(number));
+    return digits.data();
+}
+
+bool IsHex(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Flags of a draft that is made: never through a link, nor over a file that someone else put there first.
+constexpr int MadeFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK;
+
 } // namespace
 
-Draft::Draft(const fs::path& directory, std::string_view tie, unsigned permissions)
+Draft::Draft(const fs::path& directory, std::string_view tie, unsigned permissions, const Announce& announce)
 {
-    const std::string start = std::string(Prefix) + (tie.empty() ? "" : std::string(tie) + '-');
-    std::random_device random;
-    for (;;) {
-        stem_ = start + std::to_string(random());
+    // A name that someone else has taken makes another; so many tries fail only where no name would do.
+    constexpr int MostTries = 100;
+    const std::string start = std::string(Prefix) + std::string(tie) + '-';
+    for (int tries = 0; tries < MostTries && !tie.empty(); ++tries) {
+        stem_ = start + UnguessablePart();
         path_ = directory / (stem_ + Suffix(DraftKind::New));
-        file = Descriptor::Open(path_, O_RDWR | O_CREAT | O_EXCL, permissions);
+        announce(directory / stem_);
+        file = Descriptor::Open(path_, MadeFlags, permissions);
         if (!file.IsOpen() && errno != EEXIST)
             return;
         // A search for drafts of dead saves may have taken it for one before it was locked.
-        if (file.IsOpen() && Claim(false))
-            break;
+        if (file.IsOpen() && Claim(false)) {
+            remove_ = true;
+            return;
+        }
     }
-    remove_ = true;
+    file = Descriptor();
 }
 
 Draft::Draft(const Draft& sibling, DraftKind kind, unsigned permissions)
     : path_(sibling.path_.parent_path() / (sibling.stem_ + Suffix(kind))), stem_(sibling.stem_)
 {
     // The sibling's lock keeps searches away from the whole save: this one is free, or soon will be.
-    file = Descriptor::Open(path_, O_RDWR | O_CREAT | O_EXCL, permissions);
+    file = Descriptor::Open(path_, MadeFlags, permissions);
     remove_ = file.IsOpen() && Claim(true);
 }
 
 Draft::~Draft()
 {
-    if (remove_)
+    // Someone else may have put a file of theirs at its name since.
+    if (remove_ && content_.IsFileAt(path_))
         RemoveFile(path_);
 }
 
 bool Draft::Claim(bool wait)
 {
+    // Where the file system has no locks, nobody can take it either.
     const bool taken = flock(file.Number(), LOCK_EX | (wait ? 0 : LOCK_NB)) != 0 && errno == EWOULDBLOCK;
     if (taken || !file.IsFileAt(path_)) {
         file = Descriptor();
         return false;
     }
     // Closing the draft after it is written must not end the lock, which belongs to the open file.
-    lock_ = Descriptor(fcntl(file.Number(), F_DUPFD_CLOEXEC, 0));
-    return true;
+    content_ = file.Duplicate();
+    return content_.IsOpen();
 }
 
 bool Draft::Become(DraftKind kind)
 {
-    fs::path renamed = path_.parent_path() / (stem_ + Suffix(kind));
-    if (std::rename(path_.c_str(), renamed.c_str()) != 0)
+    fs::path renamed = DraftPath(Stem(), kind);
+    if (!RenameDraft(path_, renamed))
         return false;
     path_ = std::move(renamed);
     return true;
@@ -171,7 +197,7 @@ std::string DraftTie(const fs::path& target, const struct stat& status, bool bes
 std::string FirstSaveTie(const fs::path& target)
 {
     struct stat folder;
-    if (stat(target.parent_path().c_str(), &folder) != 0)
+    if (stat(target.parent_path().empty() ? "." : target.parent_path().c_str(), &folder) != 0)
         return {};
     StableHash hash;
     hash.Add(target.filename().native());
@@ -181,12 +207,21 @@ std::string FirstSaveTie(const fs::path& target)
     return hash.Hex();
 }
 
+bool IsDraftStem(std::string_view name)
+{
+    if (!name.starts_with(Prefix))
+        return false;
+    name.remove_prefix(Prefix.size());
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && IsHex(name.substr(0, dash)) && IsHex(name.substr(dash + 1));
+}
+
 std::optional<DraftName> ParseDraftName(std::string_view name, std::string_view tie)
 {
     const std::string start = std::string(Prefix) + std::string(tie) + '-';
     if (!name.starts_with(start))
         return std::nullopt;
-    for (const DraftKind kind : {DraftKind::New, DraftKind::Securing, DraftKind::Secured}) {
+    for (const DraftKind kind : AllKinds) {
         const std::string suffix = Suffix(kind);
         if (name.size() > start.size() + suffix.size() && name.ends_with(suffix))
             return DraftName{std::string(name.substr(0, name.size() - suffix.size())), kind};
@@ -196,12 +231,37 @@ std::optional<DraftName> ParseDraftName(std::string_view name, std::string_view 
 
 std::optional<DraftKind> DraftKindOf(std::string_view name, std::string_view stem)
 {
-    for (const DraftKind kind : {DraftKind::New, DraftKind::Securing, DraftKind::Secured}) {
+    for (const DraftKind kind : AllKinds) {
         if (name.size() == stem.size() + Suffix(kind).size() && name.starts_with(stem) &&
             name.ends_with(Suffix(kind)))
             return kind;
     }
     return std::nullopt;
+}
+
+fs::path DraftPath(const fs::path& stem, DraftKind kind)
+{
+    return stem.native() + Suffix(kind);
+}
+
+bool RenameDraft(const fs::path& path, const fs::path& newPath)
+{
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // Not every file system can refuse to replace; there, only a free name will do.
+    struct stat taken;
+    return errno == EINVAL && lstat(newPath.c_str(), &taken) != 0 && errno == ENOENT &&
+           std::rename(path.c_str(), newPath.c_str()) == 0;
+}
+
+Descriptor OpenFileLookedAt(const fs::path& path, const struct stat& status, int flags)
+{
+    Descriptor file = Descriptor::Open(path, flags | O_NONBLOCK);
+    struct stat opened;
+    if (fstat(file.Number(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != status.st_dev ||
+        opened.st_ino != status.st_ino)
+        return Descriptor();
+    return file;
 }
 
 bool LockDraft(const Descriptor& draft)
@@ -215,11 +275,9 @@ void SurviveSizeLimit()
     [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, [](int) {});
 }
 
-CopyResult CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
+CopyResult CopyContent(const Descriptor& source, const Descriptor& target)
 {
-    const Descriptor source = Descriptor::Open(sourcePath, O_RDONLY);
-    Descriptor target = Descriptor::Open(targetPath, O_WRONLY);
-    if (!source.IsOpen() || !target.IsOpen())
+    if (!source.Rewind() || !target.Rewind())
         return CopyResult::Untouched;
     // A write that fails part of the way still moves the offset.
     const auto failed = [&target] {
@@ -231,7 +289,7 @@ CopyResult CopyContent(const fs::path& sourcePath, const fs::path& targetPath)
         if (*count == 0) {
             if (ftruncate(target.Number(), size) != 0)
                 return failed();
-            return fsync(target.Number()) == 0 && target.Close() ? CopyResult::Copied : CopyResult::Failed;
+            return fsync(target.Number()) == 0 ? CopyResult::Copied : CopyResult::Failed;
         }
         if (!target.Write({block.data(), *count}))
             return failed();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,16 +18,22 @@ namespace jarv {
 constexpr std::size_t SaveBlockSize = 1024 * 1024;
 
 /// What a draft holds on the way of a save: the file's new content, its old one while it is being secured,
-/// and its old one secured whole. A secured draft means that the file itself may have been written since.
-enum class DraftKind { New, Securing, Secured };
+/// and its old one secured whole. A secured draft means that the file itself may have been written since;
+/// a returning one, that it is being written back over the file, which holds any mixture of the two then.
+enum class DraftKind { New, Securing, Secured, Returning };
 
 /// A hidden file of a save, removed again unless it is kept. Its name ties it to the file that the save is
-/// for, so that the next open of that file can find what a save cut short left behind. It is locked for as
-/// long as it lives, which tells every instance that its save is still going on.
+/// for, so that the next open of that file can find what a save cut short left behind, and holds a part that
+/// nobody can work out beforehand, so that nobody can put a file at it first. It is locked for as long as it
+/// lives, which tells every instance that its save is still going on.
 class Draft {
 public:
-    /// An empty tie stands for a file that does not exist yet.
-    Draft(const std::filesystem::path& directory, std::string_view tie, unsigned permissions);
+    /// Told the stem of each name before a file of it is made, so that a record of the save can name it
+    /// first.
+    using Announce = std::function<void(const std::filesystem::path& stem)>;
+
+    Draft(const std::filesystem::path& directory, std::string_view tie, unsigned permissions,
+          const Announce& announce);
     /// Another draft of the same save, beside this one.
     Draft(const Draft& sibling, DraftKind kind, unsigned permissions);
     ~Draft();
@@ -36,18 +43,22 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     /// The path that the names of all the drafts of its save begin with.
     std::filesystem::path Stem() const { return path_.parent_path() / stem_; }
-    /// Renames it after what it holds now.
+    /// Renames it after what it holds now, where no other file has that name.
     bool Become(DraftKind kind);
     void Keep() { remove_ = false; }
 
+    /// What it is written through, and may be closed.
     Descriptor file;
+    /// Open for as long as the draft lives, whatever happens to its name: what it holds is read back through
+    /// this, and never by opening the name again.
+    const Descriptor& Content() const { return content_; }
 
 private:
     bool Claim(bool wait);
 
     std::filesystem::path path_;
     std::string stem_;
-    Descriptor lock_;
+    Descriptor content_;
     bool remove_ = false;
 };
 
@@ -63,6 +74,9 @@ std::string DraftTie(const std::filesystem::path& target, const struct stat& sta
 /// The same for a file that does not exist yet: it stands for the name and for the directory.
 std::string FirstSaveTie(const std::filesystem::path& target);
 
+/// Whether a name is one that a save gives the stem of its drafts: the prefix, a tie and a part of its own.
+bool IsDraftStem(std::string_view name);
+
 /// What a draft whose name begins with the tie holds, and the name that its other drafts share.
 struct DraftName {
     std::string stem;
@@ -72,6 +86,15 @@ std::optional<DraftName> ParseDraftName(std::string_view name, std::string_view 
 /// What a draft of the save whose drafts share that stem holds.
 std::optional<DraftKind> DraftKindOf(std::string_view name, std::string_view stem);
 
+/// The name of a draft of that kind of the save whose drafts share the stem.
+std::filesystem::path DraftPath(const std::filesystem::path& stem, DraftKind kind);
+/// Renames a draft, where no other file has the new name.
+bool RenameDraft(const std::filesystem::path& path, const std::filesystem::path& newPath);
+
+/// The file that was looked at, opened without waiting on a pipe or a device that was put in its place since:
+/// nothing when the name no longer leads to that regular file. The flags are those of open(2).
+Descriptor OpenFileLookedAt(const std::filesystem::path& path, const struct stat& status, int flags);
+
 /// Takes the lock of a draft that no running save holds. Where the file system has no locks, nobody can tell.
 bool LockDraft(const Descriptor& draft);
 
@@ -80,10 +103,10 @@ void SurviveSizeLimit();
 
 enum class CopyResult { Copied, Untouched, Failed };
 
-/// Gives the target the content of the source, durably. It is shortened last, so that the room of its old
-/// content is never given up while that might have to go back. Untouched when it failed before a byte of
-/// the target was written.
-CopyResult CopyContent(const std::filesystem::path& source, const std::filesystem::path& target);
+/// Gives the target the whole content of the source, from the start of each, durably. It is shortened last,
+/// so that the room of its old content is never given up while that might have to go back. Untouched when
+/// it failed before a byte of the target was written.
+CopyResult CopyContent(const Descriptor& source, const Descriptor& target);
 
 /// Makes the names in a directory durable, where the file system can do that.
 void SyncDirectory(const std::filesystem::path& directory);

@@ -14,6 +14,15 @@ InputFile::InputFile(const std::string& path)
     descriptor_ = Descriptor::Open(path, O_RDONLY);
 }
 
+InputFile::InputFile(Descriptor file)
+{
+    const std::optional<FileStatus> status = StatusOfOpenFile(file.Number());
+    if (!status || !status->isRegular || !file.Rewind())
+        return;
+    status_ = *status;
+    descriptor_ = std::move(file);
+}
+
 bool InputFile::ChangedSinceOpened() const
 {
     const std::optional<FileStatus> now = StatusOfOpenFile(descriptor_.Number());

@@ -14,6 +14,8 @@ namespace jarv {
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
+    /// A file that is open already, read from its start.
+    explicit InputFile(Descriptor file);
 
     bool IsOpen() const { return descriptor_.IsOpen(); }
     /// As it was when the file was opened.

@@ -42,10 +42,17 @@ bool HasAccessList(const fs::path& path)
 }
 
 /// Only its owner can do this to a file.
-void RestoreTime(const fs::path& path, const timespec& modified)
+void RestoreTime(const Descriptor& file, const timespec& modified)
 {
     const timespec times[] = {{0, UTIME_OMIT}, modified};
-    utimensat(AT_FDCWD, path.c_str(), times, 0);
+    futimens(file.Number(), times);
+}
+
+mode_t CreationMask()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
 }
 
 } // namespace
@@ -62,7 +69,7 @@ struct SafeFile::Impl {
         if (ok)
             sync_file_range(draft->file.Number(), 0, 0, SYNC_FILE_RANGE_WRITE);
     }
-    void Note(bool firstSave);
+    void MakeDraft(const fs::path& directory, std::string_view tie, unsigned permissions, bool firstSave);
     bool Finish();
     bool Rename();
     bool OverwriteInPlace();
@@ -71,7 +78,7 @@ struct SafeFile::Impl {
     Whose whose = Whose::Jarvs;
     Links links = Links::Follow;
     fs::path target;
-    std::optional<unsigned> oldPermissions;
+    std::optional<struct stat> old;
     std::optional<SaveRecord> record;
     std::optional<Draft> draft;
     std::string buffer;
@@ -89,41 +96,47 @@ bool SafeFile::Impl::Start(const std::string& path)
     target = *followed;
 
     // Asking by the given name leaves the system its say on which links may be followed.
-    struct stat old;
-    const bool exists = (links == Links::Follow ? stat(path.c_str(), &old) : lstat(path.c_str(), &old)) == 0;
-    if (exists && (links == Links::Follow || IsOwnFile(old))) {
-        if (S_ISREG(old.st_mode) && IsWritable(target))
-            StartReplacement(old);
-    } else if (exists ? !S_ISDIR(old.st_mode) : errno == ENOENT) {
-        draft.emplace(target.parent_path(), FirstSaveTie(target), DEFFILEMODE & permissionLimit);
-        Note(true);
+    struct stat there;
+    const bool exists =
+        (links == Links::Follow ? stat(path.c_str(), &there) : lstat(path.c_str(), &there)) == 0;
+    if (exists && (links == Links::Follow || IsOwnFile(there))) {
+        if (S_ISREG(there.st_mode) && IsWritable(target))
+            StartReplacement(there);
+    } else if (exists ? !S_ISDIR(there.st_mode) : errno == ENOENT) {
+        // For its owner alone: a later start takes back only such a draft. It gets its mode as it is renamed.
+        MakeDraft(target.parent_path(), FirstSaveTie(target), OwnerOnly, true);
     }
     return draft && draft->file.IsOpen();
 }
 
-/// Before a byte of the text is in a draft.
-void SafeFile::Impl::Note(bool firstSave)
+/// The record of the save names each draft before it is made, so that a kill at any point leaves nothing that
+/// a later start would not find.
+void SafeFile::Impl::MakeDraft(const fs::path& directory, std::string_view tie, unsigned permissions,
+                               bool firstSave)
 {
-    if (draft->file.IsOpen())
-        record.emplace(SaveNote{draft->Stem(), target, whose, firstSave});
+    record.reset();
+    draft.emplace(directory, tie, permissions, [this, firstSave](const fs::path& stem) {
+        const SaveNote note{stem, target, whose, firstSave};
+        if (record)
+            record->Update(note);
+        else
+            record.emplace(note);
+    });
 }
 
-void SafeFile::Impl::StartReplacement(const struct stat& old)
+void SafeFile::Impl::StartReplacement(const struct stat& status)
 {
-    oldPermissions = old.st_mode & ALLPERMS;
-    draft.emplace(target.parent_path(), DraftTie(target, old, true), OwnerOnly);
+    old = status;
+    MakeDraft(target.parent_path(), DraftTie(target, status, true), OwnerOnly, false);
     if (!draft->file.IsOpen()) {
         renames = false;
         const std::optional<fs::path> elsewhere = DraftDirectoryElsewhere();
-        if (!elsewhere)
-            return;
-        draft.emplace(*elsewhere, DraftTie(target, old, false), OwnerOnly);
-        Note(false);
+        if (elsewhere)
+            MakeDraft(*elsewhere, DraftTie(target, status, false), OwnerOnly, false);
         return;
     }
-    Note(false);
-    renames = old.st_nlink == 1 && !HasAccessList(target) && !HasAccessList(draft->Path()) &&
-              fchown(draft->file.Number(), old.st_uid, old.st_gid) == 0;
+    renames = status.st_nlink == 1 && !HasAccessList(target) && !HasAccessList(draft->Path()) &&
+              fchown(draft->file.Number(), status.st_uid, status.st_gid) == 0;
 }
 
 bool SafeFile::Impl::Finish()
@@ -132,12 +145,12 @@ bool SafeFile::Impl::Finish()
     if (!ok)
         return false;
     // The attributes only after the last write, which takes file capabilities away.
-    if (renames && oldPermissions)
-        renames = fchmod(draft->file.Number(), *oldPermissions & permissionLimit) == 0 &&
+    if (renames && old)
+        renames = fchmod(draft->file.Number(), old->st_mode & ALLPERMS & permissionLimit) == 0 &&
                   CopyExtendedAttributes(target, draft->file.Number());
     if (fsync(draft->file.Number()) != 0 || !draft->file.Close())
         return false;
-    return (renames && Rename()) || (oldPermissions && OverwriteInPlace());
+    return (renames && Rename()) || (old && OverwriteInPlace());
 }
 
 bool SafeFile::Impl::Rename()
@@ -146,26 +159,31 @@ bool SafeFile::Impl::Rename()
         return false;
     draft->Keep();
     SyncDirectory(target.parent_path());
+    // A first save's draft is its owner's alone, or no later start would take it back. It gets the mode of a
+    // new file only now: a kill before that leaves the whole new file, which only its owner can read.
+    const mode_t permissions = DEFFILEMODE & permissionLimit & ~CreationMask();
+    if (!old && permissions != OwnerOnly)
+        fchmod(draft->Content().Number(), permissions);
     return true;
 }
 
 bool SafeFile::Impl::OverwriteInPlace()
 {
-    struct stat old;
-    if (stat(target.c_str(), &old) != 0)
+    const Descriptor file = OpenFileLookedAt(target, *old, O_RDWR);
+    if (!file.IsOpen())
         return false;
-    const unsigned permissions = *oldPermissions & permissionLimit;
-    if (permissions != *oldPermissions && chmod(target.c_str(), permissions) != 0)
+    const unsigned permissions = old->st_mode & ALLPERMS & permissionLimit;
+    if (permissions != (old->st_mode & ALLPERMS) && fchmod(file.Number(), permissions) != 0)
         return false;
 
     // Once secured, the old content stays until the new one is in place, for the next open to offer.
     Draft oldContent(*draft, DraftKind::Securing, OwnerOnly);
-    if (!oldContent.file.IsOpen() || CopyContent(target, oldContent.Path()) != CopyResult::Copied ||
-        !oldContent.Become(DraftKind::Secured))
+    if (!oldContent.file.IsOpen() || CopyContent(file, oldContent.file) != CopyResult::Copied ||
+        !oldContent.file.Close() || !oldContent.Become(DraftKind::Secured))
         return false;
     SyncDirectory(oldContent.Path().parent_path());
 
-    switch (CopyContent(draft->Path(), target)) {
+    switch (CopyContent(draft->Content(), file)) {
     case CopyResult::Copied:
         return true;
     case CopyResult::Untouched:
@@ -174,8 +192,8 @@ bool SafeFile::Impl::OverwriteInPlace()
         break;
     }
     // With a new time, the old content would be offered for a reload in place of the unsaved text.
-    if (CopyContent(oldContent.Path(), target) == CopyResult::Copied) {
-        RestoreTime(target, old.st_mtim);
+    if (CopyContent(oldContent.Content(), file) == CopyResult::Copied) {
+        RestoreTime(file, old->st_mtim);
     } else {
         oldContent.Keep();
         draft->Keep();

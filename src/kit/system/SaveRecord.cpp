@@ -2,7 +2,9 @@
 
 #include "kit/system/Drafts.h"
 #include "kit/system/FileSystem.h"
+#include "kit/system/OwnFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -12,6 +14,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace jarv {
 namespace {
@@ -53,13 +57,33 @@ std::optional<std::string> ReadAll(const Descriptor& file)
     return std::nullopt;
 }
 
-void AddLeft(std::vector<SaveRecord::Left>& left, const fs::path& path)
+bool IsSameFolder(const fs::path& one, const fs::path& other)
 {
-    Descriptor lock = Descriptor::Open(path, O_RDONLY);
-    if (!LockDraft(lock) || !lock.IsFileAt(path))
+    struct stat first, second;
+    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+/// Whatever else a record names is nothing that a save of Jarv's would have made, and is left alone.
+bool NamesADraft(const SaveNote& note, const std::vector<fs::path>& elsewhere)
+{
+    if (!note.stem.is_absolute() || !note.target.is_absolute() || !IsDraftStem(note.stem.filename().native()))
+        return false;
+    const fs::path folder = note.stem.parent_path();
+    return IsSameFolder(folder, note.target.parent_path()) ||
+           std::ranges::any_of(elsewhere,
+                               [&folder](const fs::path& other) { return IsSameFolder(folder, other); });
+}
+
+void AddLeft(std::vector<SaveRecord::Left>& left, const fs::path& path,
+             const std::vector<fs::path>& elsewhere)
+{
+    Descriptor lock = OpenOwnFile(path, O_RDONLY);
+    if (!lock.IsOpen() || !LockDraft(lock) || !lock.IsFileAt(path))
         return;
     const std::optional<std::string> bytes = ReadAll(lock);
-    if (const std::optional<SaveNote> note = bytes ? Decode(*bytes) : std::nullopt)
+    const std::optional<SaveNote> note = bytes ? Decode(*bytes) : std::nullopt;
+    if (note && NamesADraft(*note, elsewhere))
         left.push_back({path, *note, std::move(lock)});
     else
         RemoveFile(path);
@@ -72,22 +96,40 @@ SaveRecord::SaveRecord(const SaveNote& note)
     const std::optional<fs::path> folder = DraftDirectoryElsewhere();
     if (!folder)
         return;
+    // Each try makes a file, or meets a name that is taken; so many fail only where no name would do.
+    constexpr int MostTries = 100;
     std::random_device random;
-    for (;;) {
+    for (int tries = 0; tries < MostTries; ++tries) {
         path_ = *folder / (std::string(Prefix) + std::to_string(random()) + std::string(Suffix));
-        file_ = Descriptor::Open(path_, O_WRONLY | O_CREAT | O_EXCL, SafeFile::OwnerOnly);
+        file_ = Descriptor::Open(path_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, SafeFile::OwnerOnly);
         if (!file_.IsOpen() && errno != EEXIST)
             return;
         // A search for records of dead saves may have taken an empty one for garbage before it was locked.
-        if (file_.IsOpen() && flock(file_.Number(), LOCK_EX | LOCK_NB) == 0 && file_.IsFileAt(path_))
-            break;
+        // Where the file system has no locks, nobody can have taken it.
+        const bool taken =
+            file_.IsOpen() && flock(file_.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (file_.IsOpen() && !taken && file_.IsFileAt(path_)) {
+            remove_ = true;
+            Update(note);
+            return;
+        }
     }
+    file_ = Descriptor();
+}
+
+void SaveRecord::Update(const SaveNote& note)
+{
     // Half a note would lead to the wrong drafts.
-    if (!file_.Write(Encode(note))) {
+    if (remove_ && !Write(note)) {
         RemoveFile(path_);
-        return;
+        file_ = Descriptor();
+        remove_ = false;
     }
-    remove_ = true;
+}
+
+bool SaveRecord::Write(const SaveNote& note)
+{
+    return ftruncate(file_.Number(), 0) == 0 && file_.Rewind() && file_.Write(Encode(note));
 }
 
 SaveRecord::~SaveRecord()
@@ -99,10 +141,11 @@ SaveRecord::~SaveRecord()
 std::vector<SaveRecord::Left> SaveRecord::FindLeft()
 {
     std::vector<Left> left;
-    for (const fs::path& folder : DraftDirectoriesElsewhere()) {
+    const std::vector<fs::path> elsewhere = DraftDirectoriesElsewhere();
+    for (const fs::path& folder : elsewhere) {
         for (const std::string& name : ListFiles(folder)) {
             if (name.starts_with(Prefix) && name.ends_with(Suffix))
-                AddLeft(left, folder / name);
+                AddLeft(left, folder / name, elsewhere);
         }
     }
     return left;

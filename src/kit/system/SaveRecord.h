@@ -27,10 +27,13 @@ public:
     SaveRecord(const SaveRecord&) = delete;
     SaveRecord& operator=(const SaveRecord&) = delete;
 
+    /// For a save whose drafts take another stem than the one noted.
+    void Update(const SaveNote& note);
     /// For drafts that a save leaves on purpose.
     void Keep() { remove_ = false; }
 
-    /// A record that no running save holds, locked for as long as it lives.
+    /// A record that no running save holds, locked for as long as it lives. Only a record of Jarv's own is
+    /// taken, and only when it names a draft of Jarv's, beside its file or in a folder for drafts elsewhere.
     struct Left {
         std::filesystem::path path;
         SaveNote note;
@@ -39,6 +42,8 @@ public:
     static std::vector<Left> FindLeft();
 
 private:
+    bool Write(const SaveNote& note);
+
     std::filesystem::path path_;
     Descriptor file_;
     bool remove_ = false;

@@ -12,7 +12,9 @@ namespace jarv {
 
 class KitWindow;
 
-enum class MessageStyle { Notice, Error, YesNo, YesNoCancel };
+/// A question that may be left for later shows Yes and No, but Escape or closing it gives Cancel: it decides
+/// nothing.
+enum class MessageStyle { Notice, Error, YesNo, YesNoCancel, YesNoOrLater };
 
 /// Escape gives Cancel where there is one, else No, else Ok.
 enum class Answer { Ok, Cancel, Yes, No };

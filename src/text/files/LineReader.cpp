@@ -28,7 +28,9 @@ LineExtent FirstLine(std::string_view text, LineEnds lineEnds)
 
 } // namespace
 
-LineReader::LineReader(const std::string& path, LineEnds lineEnds) : file_(path), lineEnds_(lineEnds) {}
+LineReader::LineReader(const std::string& path, LineEnds lineEnds) : LineReader(InputFile(path), lineEnds) {}
+
+LineReader::LineReader(InputFile file, LineEnds lineEnds) : file_(std::move(file)), lineEnds_(lineEnds) {}
 
 std::optional<std::string_view> LineReader::ReadLine(int maximum)
 {

@@ -21,6 +21,7 @@ public:
     static constexpr int LongestLine = 1023;
 
     explicit LineReader(const std::string& path, LineEnds lineEnds = LineEnds::Unix);
+    explicit LineReader(InputFile file, LineEnds lineEnds = LineEnds::Unix);
 
     bool IsOpen() const { return file_.IsOpen(); }
     /// As it was when the file was opened.

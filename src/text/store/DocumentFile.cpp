@@ -229,7 +229,8 @@ void DocumentFile::NoticeIfGone()
 bool DocumentFile::Read()
 {
     std::optional<CutShortSave> unsaved = OfferCutShortSaves(name_);
-    auto text = LoadText(unsaved ? unsaved->UnsavedText() : name_, LoadedLinesPerDot);
+    auto text = unsaved ? LoadText(InputFile(unsaved->UnsavedText().Duplicate()), LoadedLinesPerDot)
+                        : LoadText(name_, LoadedLinesPerDot);
     if (!text)
         return false;
 

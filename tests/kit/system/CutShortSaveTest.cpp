@@ -298,7 +298,10 @@ TEST_F(CutShortSaveTest, TheTextOfAFirstSaveCutShortIsOfferedAtTheNextOpenOfItsN
     std::vector<CutShortSave> saves = CutShortSave::Find(Name);
     ASSERT_EQ(saves.size(), 1u);
     ASSERT_TRUE(saves[0].IsUnsaved());
-    EXPECT_TRUE(ReadFile(saves[0].UnsavedText()) == Fresh.substr(0, Fresh.size() / 2));
+    std::string unsaved(Fresh.size(), '\0');
+    ASSERT_TRUE(saves[0].UnsavedText().Rewind());
+    unsaved.resize(saves[0].UnsavedText().Read(unsaved).value_or(0));
+    EXPECT_TRUE(unsaved == Fresh.substr(0, Fresh.size() / 2));
     EXPECT_TRUE(CutShortSave::Find(Name).empty()) << "offered twice at once";
     saves[0].Discard();
     EXPECT_THAT(ListFiles("."), IsEmpty());

@@ -49,7 +49,12 @@ int WrappedTail(std::string_view line)
 
 std::optional<LoadedText> LoadText(const std::string& path, int linesPerDot)
 {
-    LineReader reader{path, TheOptions->FileRead ? LineEnds::Unix : LineEnds::Dos};
+    return LoadText(InputFile(path), linesPerDot);
+}
+
+std::optional<LoadedText> LoadText(InputFile file, int linesPerDot)
+{
+    LineReader reader{std::move(file), TheOptions->FileRead ? LineEnds::Unix : LineEnds::Dos};
     if (!reader.IsOpen())
         return std::nullopt;
 

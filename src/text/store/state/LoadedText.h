@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/system/FileSystem.h"
+#include "kit/system/InputFile.h"
 #include "text/store/state/LineList.h"
 
 #include <optional>
@@ -23,5 +24,6 @@ struct LoadedText {
 
 /// Shows its progress on the status line. Nothing unless the file could be read to its end.
 std::optional<LoadedText> LoadText(const std::string& path, int linesPerDot);
+std::optional<LoadedText> LoadText(InputFile file, int linesPerDot);
 
 } // namespace jarv
