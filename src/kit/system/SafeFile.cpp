@@ -146,8 +146,7 @@ bool SafeFile::Impl::Finish()
         return false;
     // The attributes only after the last write, which takes file capabilities away.
     if (renames && old)
-        renames = fchmod(draft->file.Number(), old->st_mode & ALLPERMS & permissionLimit) == 0 &&
-                  CopyExtendedAttributes(target, draft->file.Number());
+        renames = CopyExtendedAttributes(target, draft->file.Number());
     if (fsync(draft->file.Number()) != 0 || !draft->file.Close())
         return false;
     return (renames && Rename()) || (old && OverwriteInPlace());
@@ -158,12 +157,14 @@ bool SafeFile::Impl::Rename()
     if (std::rename(draft->Path().c_str(), target.c_str()) != 0)
         return false;
     draft->Keep();
-    SyncDirectory(target.parent_path());
-    // A first save's draft is its owner's alone, or no later start would take it back. It gets the mode of a
-    // new file only now: a kill before that leaves the whole new file, which only its owner can read.
-    const mode_t permissions = DEFFILEMODE & permissionLimit & ~CreationMask();
-    if (!old && permissions != OwnerOnly)
+    // A draft is its owner's alone, or no later start would take it back. It gets the file's mode only in the
+    // file's place: a kill before that leaves the whole new text, which only its owner can read. The text is
+    // saved whatever becomes of the mode, which only its owner could fail to change.
+    const mode_t permissions =
+        (old ? old->st_mode & ALLPERMS : DEFFILEMODE & ~CreationMask()) & permissionLimit;
+    if (permissions != OwnerOnly)
         fchmod(draft->Content().Number(), permissions);
+    SyncDirectory(target.parent_path());
     return true;
 }
 

@@ -1,12 +1,14 @@
 #include "kit/system/CutShortSave.h"
 
 #include "kit/system/Descriptor.h"
+#include "kit/system/Drafts.h"
 #include "kit/system/FileSystem.h"
 #include "support/Limits.h"
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +113,37 @@ private:
     std::optional<std::string> previous_;
 };
 
+/// Saves in a child process that is killed as it is about to make its nth system call: true when it died so,
+/// false when the save was over first.
+bool SaveKilledAtCall(const std::string& path, std::string_view content, int call)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        _exit(WriteFile(path, content) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool entering = true;
+    for (int calls = 0, signal = 0;; entering = !entering) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status))
+            return false;
+        // Any other stop is a signal on its way, to be let through.
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        if (signal != 0)
+            entering = !entering;
+        else if (entering && ++calls == call) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+
 class CutShortSaveTest : public testing::Test {
 protected:
     /// A second name for the file makes a save write over it in place.
@@ -191,6 +225,40 @@ TEST_F(CutShortSaveTest, WhatTheFileHoldsNowTellsWhetherItIsTorn)
     }
 }
 
+TEST_F(CutShortSaveTest, ARestoreOfTheFormerTextCutShortIsOfferedAgainWithBothWholeTexts)
+{
+    const std::string torn = Fresh.substr(0, 400) + Old.substr(400);
+    for (const auto& [content, text] :
+         {std::pair{CutShortSave::Content::Former, &Old}, std::pair{CutShortSave::Content::New, &Fresh}}) {
+        CutShort();
+        sandbox.Write(Name, torn);
+        // Killed while it writes the former text back: the file holds old, new and old text.
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::vector<CutShortSave> saves = CutShortSave::Find(Name);
+            SurviveSizeLimit();
+            std::signal(SIGXFSZ, SIG_DFL);
+            const test::FileSizeLimit limit(200);
+            _exit(saves.size() == 1 && saves[0].Restore(CutShortSave::Content::Former) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        ASSERT_TRUE(sandbox.Read(Name) == Old.substr(0, 200) + Fresh.substr(200, 200) + Old.substr(400));
+
+        std::vector<CutShortSave> saves = CutShortSave::Find(Name);
+        ASSERT_EQ(saves.size(), 1u);
+        EXPECT_TRUE(saves[0].IsTorn());
+        EXPECT_TRUE(saves[0].Restore(content));
+        EXPECT_TRUE(sandbox.Read("twin") == *text);
+        saves.clear();
+        ExpectNoDrafts();
+        fs::remove("twin");
+    }
+}
+
 TEST_F(CutShortSaveTest, KillsBeforeTheFileWasTouchedLeaveNothingToOffer)
 {
     struct Case {
@@ -213,6 +281,31 @@ TEST_F(CutShortSaveTest, KillsBeforeTheFileWasTouchedLeaveNothingToOffer)
         else
             EXPECT_THAT(ListFiles("."), ElementsAre(Name));
         fs::remove("twin");
+    }
+}
+
+TEST_F(CutShortSaveTest, AKillAtAnyPointOfASaveOfJarvsOwnFileLeavesNothingThatTheNextStartDoesNotPutRight)
+{
+    enum class Save { Rename, InPlace, First };
+    const std::string fresh = "[Editor Options]\nTabSize=4\n";
+    for (const Save save : {Save::Rename, Save::InPlace, Save::First}) {
+        for (int call = 1;; ++call) {
+            if (save != Save::First)
+                sandbox.Write(Name, Old);
+            if (save == Save::InPlace)
+                fs::create_hard_link(Name, "twin");
+            const bool killed = SaveKilledAtCall(Name, fresh, call);
+            EXPECT_THAT(CutShortSave::Sweep(), IsEmpty());
+            const std::string left = sandbox.Read(Name);
+            EXPECT_TRUE(left == fresh || left == (save == Save::First ? "<missing>" : Old)) << call;
+            for (const std::string& file : ListFiles("."))
+                EXPECT_FALSE(file.starts_with(".jarv-")) << call << ' ' << file;
+            EXPECT_THAT(Elsewhere(), IsEmpty()) << call;
+            for (const std::string& file : ListFiles("."))
+                fs::remove(file);
+            if (!killed || HasFailure())
+                break;
+        }
     }
 }
 
