@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,14 @@ QMessageBox::StandardButton ToQt(Answer answer)
     constexpr QMessageBox::StandardButton Buttons[] = {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,
                                                        QMessageBox::No};
     return Buttons[static_cast<int>(answer)];
+}
+
+auto IsMessageBox(std::string_view partOfText)
+{
+    return [part = qt::ToQt(partOfText)](QWidget& window) {
+        const auto* box = qobject_cast<QMessageBox*>(&window);
+        return box && box->text().contains(part);
+    };
 }
 
 QWidget& Client(KitWindow& window)
@@ -250,16 +259,20 @@ void User::ExpectDialog(std::string_view title, std::function<void(DialogDriver&
 
 void User::ExpectMessageBox(std::string_view partOfText, Answer answer)
 {
-    const auto matches = [part = qt::ToQt(partOfText)](QWidget& window) {
-        const auto* box = qobject_cast<QMessageBox*>(&window);
-        return box && box->text().contains(part);
-    };
     const auto click = [answer](QWidget& box) {
         QAbstractButton* button = static_cast<QMessageBox&>(box).button(ToQt(answer));
         ASSERT_TRUE(button) << "the message box has no button for that answer";
         button->click();
     };
-    impl_->expectations.Add({"message box \"" + std::string(partOfText) + '"', matches, click});
+    impl_->expectations.Add(
+        {"message box \"" + std::string(partOfText) + '"', IsMessageBox(partOfText), click});
+}
+
+void User::ExpectMessageBoxEscaped(std::string_view partOfText)
+{
+    impl_->expectations.Add({"message box \"" + std::string(partOfText) + "\" for Escape",
+                             IsMessageBox(partOfText),
+                             [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); }});
 }
 
 void User::ExpectFileDialog(std::string_view title, std::vector<std::string> names, bool readOnly)

@@ -90,6 +90,8 @@ public:
 
     void ExpectDialog(std::string_view title, std::function<void(DialogDriver&)> work);
     void ExpectMessageBox(std::string_view partOfText, Answer answer = Answer::Ok);
+    /// Presses Escape in it.
+    void ExpectMessageBoxEscaped(std::string_view partOfText);
     /// No names cancel the dialog.
     void ExpectFileDialog(std::string_view title, std::vector<std::string> names, bool readOnly = false);
     /// Chooses a name on which the dialog must stay open, and then cancels it.

@@ -183,6 +183,44 @@ TEST_F(DocumentFileTest, TheTextOfAFirstSaveCutShortCanBeTheDocumentAtTheNextOpe
         EXPECT_FALSE(name.starts_with(".jarv-")) << name;
 }
 
+TEST_F(DocumentFileTest, EscapeInTheQuestionsOfASaveCutShortDecidesNothingAndTheNextOpenAsksAgain)
+{
+    const std::string line = "a line of the new text\n";
+    std::string fresh;
+    while (fresh.size() < 2 << 20)
+        fresh += line;
+    const std::string old = "old\n";
+    const std::string torn = fresh.substr(0, fresh.size() / 2);
+
+    Load(old);
+    fs::create_hard_link("file.c", "twin");
+    ASSERT_TRUE(SaveKilledAtSize(file.Name(), fresh, fresh.size() / 2, KillWhile::Committing));
+    const std::string tornQuestion = "The file now holds part of the new text and part of the old one.";
+    user.ExpectMessageBoxEscaped(tornQuestion);
+    ASSERT_TRUE(file.Load());
+    EXPECT_TRUE(sandbox.Read("twin") == torn);
+    sandbox.Write("file.c", "what another program wrote\n");
+    const std::string unsavedQuestion = "The file does not hold the text that was being saved.";
+    user.ExpectMessageBoxEscaped(unsavedQuestion);
+    ASSERT_TRUE(file.Load());
+    EXPECT_EQ(sandbox.Read("twin"), "what another program wrote\n");
+    user.ExpectMessageBox(unsavedQuestion, Answer::Yes);
+    ASSERT_TRUE(file.Load());
+    EXPECT_TRUE(sandbox.Read("twin") == fresh);
+
+    const std::string path = sandbox.Path("new.c");
+    const std::string written = fresh.substr(0, fresh.size() / 2 / line.size() * line.size());
+    ASSERT_TRUE(SaveKilledAtSize(path, fresh, written.size(), KillWhile::Drafting, Whose::Users));
+    const std::string firstSaveQuestion = "before the file held the text";
+    user.ExpectMessageBoxEscaped(firstSaveQuestion);
+    file.SetName(path);
+    EXPECT_FALSE(file.Load());
+    user.ExpectMessageBox(firstSaveQuestion, Answer::Yes);
+    file.SetName(path);
+    ASSERT_TRUE(file.Load());
+    EXPECT_TRUE(Content() == written);
+}
+
 TEST_F(DocumentFileTest, AFileThatCannotBeReadGivesAnEmptyTextThatIsNotSavedOverIt)
 {
     // The second opens, and then fails to be read.
