@@ -11,7 +11,11 @@ InputFile::InputFile(const std::string& path)
     if (!status || !status->isRegular)
         return;
     status_ = *status;
-    descriptor_ = Descriptor::Open(path, O_RDONLY);
+    // A pipe or a device put at the name since is not waited on, nor read.
+    Descriptor file = Descriptor::Open(path, O_RDONLY | O_NONBLOCK);
+    const std::optional<FileStatus> opened = StatusOfOpenFile(file.Number());
+    if (opened && opened->isRegular && opened->identity == status_.identity)
+        descriptor_ = std::move(file);
 }
 
 InputFile::InputFile(Descriptor file)

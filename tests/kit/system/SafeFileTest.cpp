@@ -192,6 +192,29 @@ TEST_F(SafeFileTest, RefusesWhatIsNoWritableFile)
     EXPECT_EQ(sandbox.Read("protected"), "old");
 }
 
+TEST_F(SafeFileTest, AnotherFileAtTheNameBeforeTheCommitIsNeitherWrittenNorWaitedOn)
+{
+    for (const bool pipe : {false, true}) {
+        sandbox.Write("linked", "old");
+        fs::create_hard_link("linked", "twin");
+        SafeFile file("linked");
+        file.Write("new");
+        fs::remove("linked");
+        if (pipe)
+            ASSERT_EQ(mkfifo("linked", 0600), 0);
+        else
+            sandbox.Write("linked", "another file");
+        alarm(20);
+        EXPECT_FALSE(file.Commit()) << pipe;
+        alarm(0);
+        EXPECT_EQ(sandbox.Read("twin"), "old");
+        EXPECT_TRUE(pipe ? fs::is_fifo("linked") : sandbox.Read("linked") == "another file");
+        EXPECT_THAT(ListFiles("."), ElementsAre("linked", "twin")) << pipe;
+        fs::remove("linked");
+        fs::remove("twin");
+    }
+}
+
 TEST_F(SafeFileTest, InAFolderOfItsOwnReplacesWhatSomeoneElsePutAtTheName)
 {
     sandbox.Write("elsewhere", "secret");
