@@ -41,8 +41,14 @@ TEST_F(LocklessFileSystem, StartsSavesAndEndsWhereNoFileCanBeLocked)
     sandbox.Write("linked.txt", "two\n");
     fs::create_hard_link("linked.txt", "twin");
 
-    std::vector<std::string> command = Jarv({"plain.txt", "linked.txt"});
-    command.insert(command.begin(), {"env", "LD_PRELOAD=" + library});
+    std::vector<std::string> command{"env", "LD_PRELOAD=" + library};
+#ifdef JARV_SANITIZE
+    // The sanitizers' own library would have to come first otherwise.
+    command.push_back("ASAN_OPTIONS=" + GetEnvironment("ASAN_OPTIONS").value_or("") +
+                      ":verify_asan_link_order=0");
+#endif
+    for (const std::string& part : Jarv({"plain.txt", "linked.txt"}))
+        command.push_back(part);
     Process editor(command);
     ASSERT_TRUE(WaitForTitle("linked.txt]"));
     Press("x ctrl+s");
