@@ -44,7 +44,7 @@ constexpr std::array AllKinds{DraftKind::New, DraftKind::Securing, DraftKind::Se
 
 /// A folder for drafts elsewhere, below a folder that must be this user's.
 struct Elsewhere {
-    fs::path existing;
+    fs::path base;
     fs::path below;
     /// Anyone may have made a folder in the temporary directory, so there each folder on the way must be this
     /// user's alone too.
@@ -53,10 +53,10 @@ struct Elsewhere {
     /// Whether it is there, and this user's alone.
     bool IsPrivate() const
     {
-        fs::path folder = existing;
+        fs::path folder = base;
         for (const fs::path& part : below) {
             folder /= part;
-            if ((privateOnTheWay || folder == existing / below) && !IsPrivateFolder(folder))
+            if ((privateOnTheWay || folder == base / below) && !IsPrivateFolder(folder))
                 return false;
         }
         return true;
@@ -66,7 +66,7 @@ struct Elsewhere {
     void Make() const
     {
         fs::path folder;
-        for (const fs::path& part : existing / below) {
+        for (const fs::path& part : base / below) {
             folder /= part;
             if (!IsDirectory(folder))
                 mkdir(folder.c_str(), S_IRWXU);
@@ -169,7 +169,7 @@ std::vector<fs::path> DraftDirectoriesElsewhere()
     std::vector<fs::path> folders;
     for (const Elsewhere& elsewhere : FoldersElsewhere()) {
         if (elsewhere.IsPrivate())
-            folders.push_back(elsewhere.existing / elsewhere.below);
+            folders.push_back(elsewhere.base / elsewhere.below);
     }
     return folders;
 }
@@ -179,7 +179,7 @@ std::optional<fs::path> DraftDirectoryElsewhere()
     for (const Elsewhere& elsewhere : FoldersElsewhere()) {
         elsewhere.Make();
         if (elsewhere.IsPrivate())
-            return elsewhere.existing / elsewhere.below;
+            return elsewhere.base / elsewhere.below;
     }
     return std::nullopt;
 }

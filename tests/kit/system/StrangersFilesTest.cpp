@@ -79,8 +79,8 @@ protected:
         for (const auto& entry : fs::recursive_directory_iterator(sandbox.HomePath("")))
             lchown(entry.path().c_str(), User, User);
         chown(sandbox.HomePath("").c_str(), User, User);
-        MakeFolder("sticky", 01777, 0);
-        MakeFolder("group", 0770, SharedGroup);
+        MakeSharedFolder("sticky");
+        MakeSharedFolder("group");
     }
 
     void SetUp() override
@@ -89,11 +89,14 @@ protected:
             GTEST_SKIP() << "only the superuser can play two users";
     }
 
-    void MakeFolder(const std::string& name, unsigned mode, gid_t group) const
+    /// Anew: "sticky" as the temporary folder is, and "group" as a project that a group may write.
+    static void MakeSharedFolder(const std::string& name)
     {
+        fs::remove_all(name);
         fs::create_directory(name);
-        chown(name.c_str(), 0, group);
-        chmod(name.c_str(), mode);
+        const bool sticky = name == "sticky";
+        chown(name.c_str(), 0, sticky ? 0 : SharedGroup);
+        chmod(name.c_str(), sticky ? 01777 : 0770);
     }
 
     /// A file of that user's, with that mode.
@@ -177,8 +180,7 @@ TEST_F(StrangersFilesTest, NothingThatAStrangerPutsBesideAFileIsTakenForADraftOf
             EXPECT_EQ(Offered(path), 0);
             EXPECT_EQ(sandbox.Read(path), row.usersText);
             EXPECT_EQ(Contents(folder), planted);
-            fs::remove_all(folder);
-            MakeFolder(folder, folder == "sticky" ? 01777 : 0770, folder == "sticky" ? 0 : SharedGroup);
+            MakeSharedFolder(folder);
         }
     }
 }
@@ -236,8 +238,7 @@ TEST_F(StrangersFilesTest, AStrangersFileBesideTheDraftThatAKillLeftMakesNoQuest
             EXPECT_TRUE(fs::exists(fs::symlink_status(secured)));
             EXPECT_FALSE(fs::exists(draft))
                 << "the user's own draft of a save that never touched the file stays";
-            fs::remove_all(folder);
-            MakeFolder(folder, folder == "sticky" ? 01777 : 0770, folder == "sticky" ? 0 : SharedGroup);
+            MakeSharedFolder(folder);
         }
     }
 }
@@ -324,8 +325,7 @@ TEST_F(StrangersFilesTest, AStrangersFileSwappedForTheDraftInTheMiddleOfASaveIsN
         int status = 0;
         waitpid(stranger, &status, 0);
         if (WEXITSTATUS(status) != 0 && attempt < 3) {
-            fs::remove_all("group");
-            MakeFolder("group", 0770, SharedGroup);
+            MakeSharedFolder("group");
             continue;
         }
         ASSERT_EQ(WEXITSTATUS(status), 0) << "the stranger never came in time";
