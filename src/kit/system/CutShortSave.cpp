@@ -81,7 +81,7 @@ public:
         if (draft == drafts_.end())
             return Find(DraftKind::Returning) != nullptr;
         fs::path returning = DraftPath(stem_, DraftKind::Returning);
-        if (!RenameDraft(draft->path, returning))
+        if (!draft->file.IsFileAt(draft->path) || !RenameDraft(draft->path, returning))
             return false;
         draft->path = std::move(returning);
         draft->kind = DraftKind::Returning;

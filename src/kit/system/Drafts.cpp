@@ -158,7 +158,7 @@ bool Draft::Claim(bool wait)
 bool Draft::Become(DraftKind kind)
 {
     fs::path renamed = DraftPath(Stem(), kind);
-    if (!RenameDraft(path_, renamed))
+    if (!content_.IsFileAt(path_) || !RenameDraft(path_, renamed))
         return false;
     path_ = std::move(renamed);
     return true;

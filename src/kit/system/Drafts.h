@@ -43,7 +43,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     /// The path that the names of all the drafts of its save begin with.
     std::filesystem::path Stem() const { return path_.parent_path() / stem_; }
-    /// Renames it after what it holds now, where no other file has that name.
+    /// Renames it after what it holds now, while its name leads to it and no other file has the new one.
     bool Become(DraftKind kind);
     void Keep() { remove_ = false; }
 
