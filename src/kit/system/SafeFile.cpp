@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <fcntl.h>
@@ -48,8 +50,15 @@ void RestoreTime(const Descriptor& file, const timespec& modified)
     futimens(file.Number(), times);
 }
 
+/// Read where the system tells it: setting it to read it back would give any file that another thread makes
+/// meanwhile the wrong mode.
 mode_t CreationMask()
 {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
     const mode_t mask = umask(0);
     umask(mask);
     return mask;
