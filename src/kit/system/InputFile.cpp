@@ -10,12 +10,13 @@ InputFile::InputFile(const std::string& path)
     const std::optional<FileStatus> status = StatusOf(path);
     if (!status || !status->isRegular)
         return;
-    status_ = *status;
-    // A pipe or a device put at the name since is not waited on, nor read.
+    // A pipe or a device put at the name since is not waited on, nor read. Another file is what is read.
     Descriptor file = Descriptor::Open(path, O_RDONLY | O_NONBLOCK);
     const std::optional<FileStatus> opened = StatusOfOpenFile(file.Number());
-    if (opened && opened->isRegular && opened->identity == status_.identity)
-        descriptor_ = std::move(file);
+    if (!opened || !opened->isRegular)
+        return;
+    status_ = opened->identity == status->identity ? *status : *opened;
+    descriptor_ = std::move(file);
 }
 
 InputFile::InputFile(Descriptor file)
