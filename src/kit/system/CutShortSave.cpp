@@ -328,7 +328,7 @@ std::vector<CutShortSave> CutShortSave::Find(const std::string& path)
         return saves;
     for (DraftGroup& group : GroupsFor(*target)) {
         if (std::optional<CutShort> save = Judge(*target, group))
-            saves.push_back(CutShortSave(std::make_unique<Impl>(std::move(*save))));
+            saves.push_back(CutShortSave(std::make_unique<Impl>(Impl{std::move(*save)})));
     }
     return saves;
 }
