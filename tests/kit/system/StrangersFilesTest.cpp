@@ -46,7 +46,8 @@ int RunAs(uid_t user, const std::function<int()>& work)
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-int CopyFile(const std::string& path, std::string_view content)
+/// A new file that others may read, as a stranger's is: 0 when it is made.
+int MakeFile(const std::string& path, std::string_view content)
 {
     return Descriptor::Open(path, O_WRONLY | O_CREAT | O_EXCL, 0644).Write(content) ? 0 : 1;
 }
@@ -150,15 +151,14 @@ TEST_F(StrangersFilesTest, NothingThatAStrangerPutsBesideAFileIsTakenForADraftOf
         std::function<int(const std::string& start)> plant;
         std::string usersText = "the user's own text\n";
     };
-    const auto write = CopyFile;
     const Row rows[] = {
         {"their new text and an empty old one",
          [&](const std::string& start) {
-             return write(start + "7.new", theirs) + write(start + "7.old", "");
+             return MakeFile(start + "7.new", theirs) + MakeFile(start + "7.old", "");
          }},
         {"a link to the user's secret as the new text",
          [&](const std::string& start) {
-             return symlink(secret.c_str(), (start + "7.new").c_str()) + write(start + "7.old", "");
+             return symlink(secret.c_str(), (start + "7.new").c_str()) + MakeFile(start + "7.old", "");
          }},
         {"pipes",
          [&](const std::string& start) {
@@ -166,7 +166,7 @@ TEST_F(StrangersFilesTest, NothingThatAStrangerPutsBesideAFileIsTakenForADraftOf
          }},
         {"a link to a device that never ends as the new text",
          [&](const std::string& start) {
-             return symlink("/dev/zero", (start + "7.new").c_str()) + write(start + "7.old", "");
+             return symlink("/dev/zero", (start + "7.new").c_str()) + MakeFile(start + "7.old", "");
          },
          ""},
     };
@@ -191,8 +191,7 @@ TEST_F(StrangersFilesTest, AFirstSaveIsNeverOfferedAStrangersText)
         SCOPED_TRACE(folder);
         const std::string path = sandbox.Path(folder + "/new.txt");
         const std::string start = fs::path(path).parent_path() / (".jarv-" + FirstSaveTie(path) + '-');
-        ASSERT_EQ(
-            RunAs(Stranger, [&] { return WriteFile(start + "7.new", "the stranger's text\n") ? 0 : 1; }), 0);
+        ASSERT_EQ(RunAs(Stranger, [&] { return MakeFile(start + "7.new", "the stranger's text\n"); }), 0);
         const auto planted = Contents(folder);
 
         EXPECT_EQ(Offered(path), 0);
@@ -211,7 +210,7 @@ TEST_F(StrangersFilesTest, AStrangersFileBesideTheDraftThatAKillLeftMakesNoQuest
     };
     const Row rows[] = {
         {"a copy of the readable file as the old text",
-         [&](const std::string& secured) { return CopyFile(secured, usersText); }},
+         [&](const std::string& secured) { return MakeFile(secured, usersText); }},
         {"a pipe as the old text", [](const std::string& secured) { return mkfifo(secured.c_str(), 0666); }},
     };
     for (const std::string folder : {"sticky", "group"}) {
