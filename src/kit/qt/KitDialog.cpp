@@ -92,7 +92,10 @@ KitResourceDialog::KitResourceDialog(KitWindow& parent, const DialogLayout& layo
     DialogWindow& window = WindowOf(*this);
     SetTitle(layout.title);
     qt::BuildLayout(window, layout.content);
-    window.resize(window.sizeHint());
+    // A dialog takes the size that its controls need, and takes it anew when a text needs more room. The user
+    // has nothing to gain from resizing it, so the desktop gives it no border or button for that.
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window.layout()->activate();
 
     ConnectButtons(*this);
     window.onReject = [this] { Press(*this, DialogButton::Cancel); };
