@@ -115,6 +115,44 @@ TEST_F(Dialogs, ComeBackWhereTheyWereLeftUnlessInLineWithTheFrame)
               (Point{frame.Bounds().left + 30, frame.Bounds().top + 40}));
 }
 
+TEST_F(Dialogs, StayWholeOnTheScreenWhenTheirTextsGrowAfterTheyArePlaced)
+{
+    constexpr int Note = 12;
+    struct Growing : DialogBase {
+        explicit Growing(KitWindow& parent)
+            : DialogBase(
+                  parent,
+                  {2, "Growing",
+                   layout::Stack({layout::Label(Note, "", 10), layout::Button(DialogButton::Ok, "OK")})},
+                  HelpNumber::Find)
+        {
+            note.SetText(std::string(20, 'W'));
+        }
+
+        KitStatic note{*this, Note};
+    };
+    // Remembered far beyond the corner of the screen.
+    constexpr int FarOff = 5000;
+    TheIniFile->WriteInt("Dialog54", "XPos", FarOff);
+    TheIniFile->WriteInt("Dialog54", "YPos", FarOff);
+    const auto expectOnTheScreen = [](KitWindow& dialog) {
+        const Rect shown = dialog.Bounds();
+        dialog.SetBounds(Rect::At({shown.left + FarOff, shown.top + FarOff}, shown.Extent()));
+        const Rect farthest = dialog.Bounds();
+        EXPECT_LE(shown.right, farthest.right);
+        EXPECT_LE(shown.bottom, farthest.bottom);
+    };
+
+    Growing dialog(frame);
+    dialog.ShowModeless();
+    user.Settle();
+    expectOnTheScreen(dialog);
+
+    dialog.note.SetText(std::string(60, 'W'));
+    user.Settle();
+    expectOnTheScreen(dialog);
+}
+
 TEST_F(Dialogs, HistoryOverwritesItsThreeSlotsInTurn)
 {
     for (const char* text : {"abc", "def", "ghi", "", "ABC", "def"}) {

@@ -3,6 +3,7 @@
 #include "kit/qt/Dialog.h"
 #include "kit/qt/LayoutBuilder.h"
 #include "kit/qt/Modal.h"
+#include "kit/qt/Window.h"
 #include "kit/ui/KitMdi.h"
 
 #include <QDialog>
@@ -24,6 +25,32 @@ public:
     }
 
     std::function<void()> onReject;
+
+private:
+    /// A dialog is put where it was left while it is made, before its fields and texts take their room, and
+    /// it grows with a text that needs more: Qt keeps on the screen only a dialog that it places itself.
+    void showEvent(QShowEvent* event) override
+    {
+        const bool placed = testAttribute(Qt::WA_Moved);
+        QDialog::showEvent(event);
+        if (placed)
+            KeepInSight();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QDialog::resizeEvent(event);
+        if (isVisible())
+            KeepInSight();
+    }
+
+    void KeepInSight()
+    {
+        const QRect whole = frameGeometry();
+        const QPoint inSight = qt::OnScreen(whole).topLeft();
+        if (inSight != whole.topLeft())
+            move(pos() + inSight - whole.topLeft());
+    }
 };
 
 DialogWindow& WindowOf(const KitResourceDialog& dialog)
