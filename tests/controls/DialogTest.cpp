@@ -115,7 +115,7 @@ TEST_F(Dialogs, ComeBackWhereTheyWereLeftUnlessInLineWithTheFrame)
               (Point{frame.Bounds().left + 30, frame.Bounds().top + 40}));
 }
 
-TEST_F(Dialogs, StayWholeOnTheScreenWhenTheirTextsGrowAfterTheyArePlaced)
+TEST_F(Dialogs, GrowWithTheirTextsButNotBeyondTheScreenAndShrinkOnlyWhenShownAgain)
 {
     constexpr int Note = 12;
     struct Growing : DialogBase {
@@ -148,9 +148,22 @@ TEST_F(Dialogs, StayWholeOnTheScreenWhenTheirTextsGrowAfterTheyArePlaced)
     user.Settle();
     expectOnTheScreen(dialog);
 
+    const int width = dialog.Bounds().Width();
     dialog.note.SetText(std::string(60, 'W'));
     user.Settle();
     expectOnTheScreen(dialog);
+
+    // Its buttons stay where they are as texts come and go.
+    const Size grown = dialog.Bounds().Extent();
+    EXPECT_GT(grown.width, width);
+    dialog.note.SetText("W");
+    user.Settle();
+    EXPECT_EQ(dialog.Bounds().Extent(), grown);
+
+    dialog.EndDialog(false);
+    dialog.ShowModeless();
+    user.Settle();
+    EXPECT_LT(dialog.Bounds().Width(), width);
 }
 
 TEST_F(Dialogs, HistoryOverwritesItsThreeSlotsInTurn)

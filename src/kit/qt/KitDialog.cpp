@@ -1,57 +1,18 @@
 #include "kit/qt/Application.h"
 #include "kit/qt/Convert.h"
 #include "kit/qt/Dialog.h"
+#include "kit/qt/DialogWindow.h"
 #include "kit/qt/LayoutBuilder.h"
 #include "kit/qt/Modal.h"
-#include "kit/qt/Window.h"
 #include "kit/ui/KitMdi.h"
 
-#include <QDialog>
 #include <QLayout>
 #include <QPushButton>
 
 namespace jarv {
 namespace {
 
-class DialogWindow : public QDialog {
-public:
-    using QDialog::QDialog;
-
-    /// Escape and the close box.
-    void reject() override
-    {
-        if (onReject)
-            std::function{onReject}();
-    }
-
-    std::function<void()> onReject;
-
-private:
-    /// A dialog is put where it was left while it is made, before its fields and texts take their room, and
-    /// it grows with a text that needs more: Qt keeps on the screen only a dialog that it places itself.
-    void showEvent(QShowEvent* event) override
-    {
-        const bool placed = testAttribute(Qt::WA_Moved);
-        QDialog::showEvent(event);
-        if (placed)
-            KeepInSight();
-    }
-
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QDialog::resizeEvent(event);
-        if (isVisible())
-            KeepInSight();
-    }
-
-    void KeepInSight()
-    {
-        const QRect whole = frameGeometry();
-        const QPoint inSight = qt::OnScreen(whole).topLeft();
-        if (inSight != whole.topLeft())
-            move(pos() + inSight - whole.topLeft());
-    }
-};
+using qt::DialogWindow;
 
 DialogWindow& WindowOf(const KitResourceDialog& dialog)
 {
@@ -119,10 +80,7 @@ KitResourceDialog::KitResourceDialog(KitWindow& parent, const DialogLayout& layo
     DialogWindow& window = WindowOf(*this);
     SetTitle(layout.title);
     qt::BuildLayout(window, layout.content);
-    // A dialog takes the size that its controls need, and takes it anew when a text needs more room. The user
-    // has nothing to gain from resizing it, so the desktop gives it no border or button for that.
-    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    window.layout()->activate();
+    window.Fit();
 
     ConnectButtons(*this);
     window.onReject = [this] { Press(*this, DialogButton::Cancel); };
