@@ -7,7 +7,8 @@
 
 namespace jarv {
 
-/// A dialog built from a layout. It opens centred over its parent unless it was moved before.
+/// A dialog built from a layout, as large as its controls need, and not for the user to resize. It opens
+/// centred over its parent unless it was moved before, and is kept wholly on the screen.
 class KitResourceDialog : public KitWindow {
 public:
     KitResourceDialog(KitWindow& parent, const DialogLayout& layout);
