@@ -23,7 +23,7 @@ void DialogWindow::Fit()
 bool DialogWindow::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest && layout())
         setFixedSize(isVisible() ? Needed().expandedTo(size()) : Needed());
     return handled;
 }
