@@ -31,24 +31,29 @@ constexpr Characters Oem = CodePage(u"ÇüéâäàåçêëèïîìÄÅ"
                                     u"αßΓπΣσµτΦΘΩδ∞φε∩"
                                     u"≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\xA0");
 
-constexpr bool Contains(const Characters& page, char16_t character)
+/// Where the character stands on the page, else the page's size. A plain loop, because the conversion is a
+/// constant, and clang gives up on one that is reckoned through `std::ranges::find`.
+constexpr std::size_t Find(const Characters& page, char16_t character)
 {
-    return std::ranges::find(page, character) != page.end();
+    std::size_t byte = 0;
+    while (byte < page.size() && page[byte] != character)
+        ++byte;
+    return byte;
 }
 
 /// The n-th byte whose character the target lacks goes to the target's n-th byte that the source lacks.
 constexpr ByteMap Conversion(const Characters& source, const Characters& target)
 {
     ByteMap map{};
-    auto spare = target.begin();
+    std::size_t spare = 0;
     for (std::size_t byte = 0; byte < map.size(); ++byte) {
-        auto partner = std::ranges::find(target, source[byte]);
-        if (partner == target.end()) {
-            while (Contains(source, *spare))
+        std::size_t partner = Find(target, source[byte]);
+        if (partner == target.size()) {
+            while (Find(source, target[spare]) != source.size())
                 ++spare;
             partner = spare++;
         }
-        map[byte] = static_cast<char>(partner - target.begin());
+        map[byte] = static_cast<char>(partner);
     }
     return map;
 }
