@@ -152,6 +152,7 @@ std::vector<std::string> Seeds()
         Require(format.writeSample(format.Path()), "a sample can be written");
         seeds.push_back(ContentOf(format.Path()));
     }
+    seeds.push_back(InstalledFile("jConfig/JARVC.PRF"));
     return seeds;
 }
 

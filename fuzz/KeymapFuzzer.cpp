@@ -55,7 +55,8 @@ std::vector<std::string> Seeds()
     Require(small.BindKey(NoPrefix, {{Key::F1}, CommandId::HelpIndex}) &&
                 small.BindKey({Key::Home, Modifiers::Ctrl}, {{Key::End, Modifiers::Shift}, CommandId::Undo}),
             "keys can be bound");
-    return {ExportKeymapText(KeyBindingMap::Default()), ExportKeymapText(small), InstalledFile("prefix.dat")};
+    return {ExportKeymapText(KeyBindingMap::Default()), ExportKeymapText(small),
+            InstalledFile("jConfig/prefix.dat")};
 }
 
 void Try(std::string_view input)

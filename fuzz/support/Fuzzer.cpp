@@ -29,7 +29,10 @@ private:
 void Start()
 {
     SetEnvironment("QT_QPA_PLATFORM", "offscreen");
-    SetEnvironment("XDG_RUNTIME_DIR", ScratchPath(""));
+    // A save keeps a record in the user's state folder: this one is the fuzzer's.
+    for (const char* folder :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        SetEnvironment(folder, ScratchPath(""));
     // Never destroyed: Qt cannot be shut down once the program has begun to exit.
     [[maybe_unused]] static const auto* const application = new KitApplication("Jarv");
     static Options options(ScratchPath("Jarv"));
@@ -71,9 +74,9 @@ std::string ContentOf(const std::string& path)
     return *content;
 }
 
-std::string InstalledFile(std::string_view name)
+std::string InstalledFile(std::string_view path)
 {
-    return ContentOf(JoinPath(JARV_INSTALL_FOLDER, name));
+    return ContentOf(JoinPath(JARV_PROGRAM_FOLDER, path));
 }
 
 } // namespace jarv::fuzz

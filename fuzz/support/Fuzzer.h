@@ -22,7 +22,7 @@ std::string ScratchPath(std::string_view name);
 /// Gives the path back.
 std::string Put(const std::string& path, std::string_view content);
 std::string ContentOf(const std::string& path);
-/// The content of one of the files that are installed as they are.
-std::string InstalledFile(std::string_view name);
+/// The content of a file of the built program folder, by its path there.
+std::string InstalledFile(std::string_view path);
 
 } // namespace jarv::fuzz
