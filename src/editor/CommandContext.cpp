@@ -115,6 +115,7 @@ bool CommandContext::ExecuteCommand(CommandId id)
 bool CommandContext::RunWork(const std::function<bool()>& work)
 {
     const DocumentCheckpoints before{frame_};
+    const Document::Work underWay;
     const bool outermost = workDepth_ == 0;
     try {
         const ScopedValue level{workDepth_, workDepth_ + 1};

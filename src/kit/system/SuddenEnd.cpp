@@ -134,7 +134,8 @@ void OnSignal(int signal, siginfo_t* info, void*)
         ActByDefault(signal);
         return; // to fault again, where the core dump shows it
     }
-    if (handedOver.exchange(0) == signal)
+    const bool faultOfAnotherThread = handedOver.exchange(0) == signal;
+    if (faultOfAnotherThread)
         asynchronous = true;
 
     if (rescueBegun || !armed) {
@@ -143,8 +144,8 @@ void OnSignal(int signal, siginfo_t* info, void*)
         errno = savedErrno;
         return; // the rescue under way ends the program
     }
-    if (asynchronous && ChangeInProgress::AnyInProgress()) {
-        ChangeInProgress::DeferEnd(signal);
+    if (asynchronous) {
+        ChangeInProgress::EndWhenUnchanged(signal, !faultOfAnotherThread);
         errno = savedErrno;
         return;
     }
@@ -204,11 +205,24 @@ void IgnoreBrokenPipes()
     signal(SIGPIPE, SIG_IGN);
 }
 
+void ChangeInProgress::EndWhenUnchanged(int signal, bool takeBackWork) noexcept
+{
+    if (ending_)
+        return;
+    takeBackWork_ = takeBackWork;
+    deferred_ = signal;
+    if (!AnyInProgress())
+        EndAsAsked();
+}
+
 void ChangeInProgress::EndAsAsked() noexcept
 {
     const int signal = deferred_.exchange(0);
-    if (signal == 0 || rescueBegun || !armed)
+    if (signal == 0 || rescueBegun || !armed || ending_.exchange(true))
         return;
+    // Taking back is made of changes too, and a request that comes meanwhile is not to take its half.
+    if (const WorkInProgress::TakeBack takeBack = WorkInProgress::takeBack_.load(); takeBack && takeBackWork_)
+        takeBack();
     RescueOnce();
     EndBy(signal);
 }

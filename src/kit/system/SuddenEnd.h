@@ -36,6 +36,26 @@ private:
     std::atomic<int> depth_{0};
 };
 
+/// Brackets a piece of work made of many changes, such as a command, of which a rescue must hold all or
+/// nothing. A request to end that comes meanwhile does not wait for it, for the work may wait for a user who
+/// is gone: it is taken back first, by a function that takes and frees no memory, and the rescue holds what
+/// was there before. A fault meanwhile leaves the rescue what there is.
+class WorkInProgress {
+public:
+    using TakeBack = void (*)() noexcept;
+
+    explicit WorkInProgress(TakeBack takeBack) noexcept : outer_(takeBack_.exchange(takeBack)) {}
+    ~WorkInProgress() { takeBack_.store(outer_); }
+    WorkInProgress(const WorkInProgress&) = delete;
+    WorkInProgress& operator=(const WorkInProgress&) = delete;
+
+private:
+    friend class ChangeInProgress;
+
+    TakeBack outer_;
+    static inline std::atomic<TakeBack> takeBack_{nullptr};
+};
+
 /// Brackets a change of what a rescue writes. A request to end that comes meanwhile waits for the end of the
 /// last change; a fault meanwhile leaves the rescue what can be had. It costs a few stores, and no system
 /// call.
@@ -62,8 +82,10 @@ public:
     ChangeInProgress& operator=(const ChangeInProgress&) = delete;
 
     static bool AnyInProgress() noexcept { return changes_.load(std::memory_order_relaxed) > 0; }
-    /// Has the request to end by that signal wait for the end of the last change.
-    static void DeferEnd(int signal) noexcept { deferred_.store(signal, std::memory_order_relaxed); }
+    /// Ends the program as a request to end by that signal asks, with the work in progress taken back where
+    /// `takeBackWork` says so: at once, or at the end of the last change when one is being made. Once the end
+    /// has begun, a further request changes nothing.
+    static void EndWhenUnchanged(int signal, bool takeBackWork) noexcept;
 
 private:
     static void Step(std::atomic<int>& count, int by) noexcept
@@ -76,6 +98,8 @@ private:
     ChangeMark& mark_;
     static inline std::atomic<int> changes_{0};
     static inline std::atomic<int> deferred_{0}; ///< The signal that asked to end while a change was made.
+    static inline std::atomic<bool> takeBackWork_{false};
+    static inline std::atomic<bool> ending_{false};
 };
 
 } // namespace jarv

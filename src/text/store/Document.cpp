@@ -40,6 +40,18 @@ bool Document::IsChanging() const noexcept
     return state_->Changing().IsSet();
 }
 
+void Document::TakeBackOpenGroups() noexcept
+{
+    for (Document* document = first_; document; document = document->next_)
+        document->undoStore_.TakeBackOpenGroup();
+}
+
+void Document::CloseOpenGroups() noexcept
+{
+    for (Document* document = first_; document; document = document->next_)
+        document->undoStore_.NextGroup();
+}
+
 bool Document::IsModified() const
 {
     return state_->IsModified();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/system/SuddenEnd.h"
 #include "text/store/CursorLine.h"
 #include "text/store/DocumentFile.h"
 #include "text/store/TextMark.h"
@@ -139,6 +140,19 @@ public:
     /// While its text or its name is being changed, a rescue cannot count on them being whole.
     bool IsChanging() const noexcept;
 
+    /// One command, key or button at work. What it changes makes one undo group in each document, which a
+    /// request to end that comes meanwhile takes back, so that a rescue holds all of the work or none.
+    class Work {
+    public:
+        Work() noexcept : underWay_(TakeBackOpenGroups) {}
+        ~Work() { CloseOpenGroups(); }
+        Work(const Work&) = delete;
+        Work& operator=(const Work&) = delete;
+
+    private:
+        WorkInProgress underWay_;
+    };
+
     /// While it lives, moves of the cursor leave the mark alone.
     class BlockOperation {
     public:
@@ -152,6 +166,10 @@ public:
     };
 
 private:
+    /// Taking and freeing no memory, for a request to end may come in the middle of that.
+    static void TakeBackOpenGroups() noexcept;
+    static void CloseOpenGroups() noexcept;
+
     void Edit(EditAction action);
     void ApplyMarkRule();
 

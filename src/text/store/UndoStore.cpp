@@ -1,6 +1,8 @@
 #include "text/store/UndoStore.h"
 
+#include "kit/system/SuddenEnd.h"
 #include "kit/ui/KitApplication.h"
+#include "text/store/state/DocumentState.h"
 #include "text/store/state/EditAction.h"
 
 #include <algorithm>
@@ -79,6 +81,7 @@ UndoStore::~UndoStore() = default;
 
 void UndoStore::Do(EditAction action)
 {
+    const ChangeInProgress change{state_.Changing()};
     std::deque<Group>& done = stacks_->done;
     const bool newGroup = !stacks_->groupOpen;
     if (newGroup)
@@ -96,7 +99,7 @@ void UndoStore::Do(EditAction action)
     stacks_->groupOpen = true;
 }
 
-void UndoStore::NextGroup()
+void UndoStore::NextGroup() noexcept
 {
     stacks_->groupOpen = false;
 }
@@ -113,6 +116,7 @@ bool UndoStore::RedoChangesText() const
 
 bool UndoStore::Undo()
 {
+    const ChangeInProgress change{state_.Changing()};
     NextGroup();
     const bool undone = MoveGroup(stacks_->done, stacks_->undone,
                                   [this](Group& group) { UndoFrom(group, group.begin(), state_); });
@@ -122,6 +126,7 @@ bool UndoStore::Undo()
 
 bool UndoStore::Redo()
 {
+    const ChangeInProgress change{state_.Changing()};
     NextGroup();
     const bool redone =
         MoveGroup(stacks_->undone, stacks_->done, [this](Group& group) { RedoAll(group, state_); });
@@ -131,6 +136,7 @@ bool UndoStore::Redo()
 
 void UndoStore::Flush()
 {
+    const ChangeInProgress change{state_.Changing()};
     const std::uint64_t replays = stacks_->replays;
     *stacks_ = {};
     stacks_->replays = replays;
@@ -146,6 +152,7 @@ UndoStore::Checkpoint UndoStore::Mark() const
 
 void UndoStore::RollBack(const Checkpoint& checkpoint) noexcept
 {
+    const ChangeInProgress change{state_.Changing()};
     Stacks& stacks = *stacks_;
     Checkpoint since = checkpoint;
     if (checkpoint.replays != stacks.replays) {
@@ -163,6 +170,15 @@ void UndoStore::RollBack(const Checkpoint& checkpoint) noexcept
         last.erase(first, last.end());
     }
     stacks.groupOpen = since.groupOpen;
+}
+
+void UndoStore::TakeBackOpenGroup() noexcept
+{
+    if (!stacks_->groupOpen || stacks_->done.empty())
+        return;
+    state_.KeepMemory();
+    Group& group = stacks_->done.back();
+    UndoFrom(group, group.begin(), state_);
 }
 
 void UndoStore::NoteReplay()

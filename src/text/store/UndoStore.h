@@ -11,7 +11,8 @@ struct EditAction;
 
 /// The actions that were done to a document and those that were undone, in groups: one group is all that one
 /// command, key or click did. A new action leaves the undone ones where they are. An action, an undo or a
-/// redo for which there is no memory changes nothing. Undoing actions needs none.
+/// redo for which there is no memory changes nothing. Undoing actions needs none. A request to end meets the
+/// store, and its document, between two actions, never in the middle of one, nor of an undo or a redo.
 class UndoStore {
 public:
     /// Where the store stood, so that what was done since can be taken back.
@@ -27,7 +28,7 @@ public:
 
     /// Carries the action out and records it in the current group.
     void Do(EditAction action);
-    void NextGroup();
+    void NextGroup() noexcept;
 
     /// Whether the next group to be undone, or redone, does more than move the cursor and the mark.
     bool UndoChangesText() const;
@@ -43,6 +44,10 @@ public:
     /// Undoes and forgets every action done since the checkpoint, or since the last undo, redo or flush after
     /// it, which cannot be taken back. It needs no memory, so work that ran out of it can always be undone.
     void RollBack(const Checkpoint& checkpoint) noexcept;
+
+    /// Undoes the actions of the open group, and leaves them recorded: for a request to end in the middle of
+    /// a command, which may come in the middle of taking or freeing memory, and so takes and frees none.
+    void TakeBackOpenGroup() noexcept;
 
 private:
     struct Stacks;

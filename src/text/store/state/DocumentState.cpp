@@ -105,6 +105,7 @@ void DocumentState::SetMark(const TextMark& mark)
 
 void DocumentState::SetCommentDelimiters(std::string_view start, std::string_view end)
 {
+    const ChangeInProgress change{changing_};
     comments_.SetDelimiters(start, end);
     RedrawFrom(LineNumber{0});
 }

@@ -36,7 +36,9 @@ public:
     void OwnText(LineNumber line);
     bool IsLoaded(LineNumber line) const { return lines_[line].IsLoaded(); }
     /// For an undo that has brought back the text that was loaded: frees the memory of its copy.
-    void BackToLoaded(LineNumber line) noexcept { lines_[line].BackToLoaded(); }
+    void BackToLoaded(LineNumber line) noexcept { lines_.BackToLoaded(line); }
+    /// From now on nothing is freed: for an undo at the end of the program.
+    void KeepMemory() noexcept { lines_.KeepMemory(); }
     /// Cuts the line off at that place.
     void Truncate(CharPlace at) noexcept;
     /// Takes the lines, or leaves them with the caller when there is no room for them. Lines that were in
@@ -56,8 +58,10 @@ public:
     void SetUnmodified() { changeCount_ = 0; }
 
     void SetCommentDelimiters(std::string_view start, std::string_view end);
+    /// Counts further down where it must, which is a change too.
     std::optional<CharIndex> CommentPrefixEnd(LineNumber line) const
     {
+        const ChangeInProgress change{changing_};
         return comments_.PrefixEnd(lines_, line);
     }
 
@@ -85,7 +89,7 @@ private:
     std::int64_t changeCount_ = 0;
     int longestLine_ = LeastLongestLine;
     std::optional<LineRange> toRedraw_;
-    ChangeMark changing_;
+    mutable ChangeMark changing_;
 };
 
 } // namespace jarv

@@ -141,6 +141,8 @@ void ReplaceTextAction::Undo(DocumentState& state) noexcept
 
 void SplitLineAction::Do(DocumentState& state)
 {
+    // What the last undo took, kept there, for an undo must free nothing.
+    cutOff_.clear();
     cutOff_.reserve(1);
     OnRealLine(state, realLine_, [&] {
         line_ = state.Cursor().line;
@@ -152,7 +154,6 @@ void SplitLineAction::Do(DocumentState& state)
 void SplitLineAction::Undo(DocumentState& state) noexcept
 {
     JoinBack(state, line_, cutOff_);
-    cutOff_.clear();
     loaded_.Restore(state, line_);
     realLine_.Undo(state);
 }

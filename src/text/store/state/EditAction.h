@@ -89,7 +89,7 @@ private:
     MakeLineRealAction realLine_;
     LineNumber line_;
     LoadedLine loaded_;
-    std::vector<StoredLine> cutOff_; ///< Room for the second line when it is joined back.
+    std::vector<StoredLine> cutOff_; ///< Room for the second line when it is joined back, and then that line.
 };
 
 class JoinLineAction {

@@ -72,7 +72,18 @@ void LineList::Remove(LineNumber first, int count, std::vector<StoredLine>& to)
 void LineList::RemoveLast() noexcept
 {
     MoveFreePlacesTo(LineNumber{Count() - 1});
-    places_[freeEnd_++] = {};
+    StoredLine& last = places_[freeEnd_++];
+    if (keepMemory_)
+        (void)last.edited_.release();
+    last = {};
+}
+
+void LineList::BackToLoaded(LineNumber line) noexcept
+{
+    StoredLine& stored = (*this)[line];
+    if (keepMemory_)
+        (void)stored.edited_.release();
+    stored.edited_.reset();
 }
 
 void LineList::MoveFreePlacesTo(LineNumber line) noexcept

@@ -22,8 +22,6 @@ public:
     void Truncate(std::size_t length) noexcept;
     /// Whether it still only points to the text that was loaded.
     bool IsLoaded() const { return !edited_; }
-    /// Frees the edited text, for an undo that has made it the loaded one again.
-    void BackToLoaded() noexcept { edited_.reset(); }
 
 private:
     friend class LineList;
@@ -52,6 +50,11 @@ public:
     /// not be used once the list is gone.
     void Remove(LineNumber first, int count, std::vector<StoredLine>& to);
     void RemoveLast() noexcept;
+    /// Frees the edited text, for an undo that has made it the loaded one again.
+    void BackToLoaded(LineNumber line) noexcept;
+    /// From now on what leaves the list is not freed: for an undo at the end of the program, which may come
+    /// in the middle of taking or freeing memory.
+    void KeepMemory() noexcept { keepMemory_ = true; }
 
 private:
     std::size_t FreePlaces() const { return freeEnd_ - freeStart_; }
@@ -63,6 +66,7 @@ private:
     std::size_t freeStart_ = 0; ///< The lines before it come first, those from `freeEnd_` on after them.
     std::size_t freeEnd_ = 0;
     std::vector<std::vector<char>> blocks_;
+    bool keepMemory_ = false;
 };
 
 } // namespace jarv
