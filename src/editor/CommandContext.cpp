@@ -7,6 +7,7 @@
 #include "editor/commands/FileCommands.h"
 #include "editor/keys/KeyBindingMap.h"
 #include "editor/view/DocumentWindow.h"
+#include "kit/system/MemoryReserve.h"
 #include "resources/Menus.h"
 #include "text/services/Options.h"
 #include "text/services/OutOfMemory.h"
@@ -119,6 +120,10 @@ bool CommandContext::RunWork(const std::function<bool()>& work)
     const bool outermost = workDepth_ == 0;
     try {
         const ScopedValue level{workDepth_, workDepth_ + 1};
+        // What a script or a macro runs after the reserve went would leave no room to say that memory ran
+        // out.
+        if (!outermost && MemoryReserve::IsGivenBack())
+            throw std::bad_alloc();
         return work();
     } catch (const std::bad_alloc&) {
         before.RollBack();

@@ -75,6 +75,11 @@ void MemoryReserve::Renew()
     unreported = false;
 }
 
+bool MemoryReserve::IsGivenBack()
+{
+    return reserve && !IsHeld();
+}
+
 bool MemoryReserve::IsHeld()
 {
     return reserved.load() != nullptr;

@@ -22,6 +22,8 @@ public:
     /// is not to be left short by it.
     static void Renew();
     static bool IsHeld();
+    /// While there is a reserve, and it has been given back and not taken again.
+    static bool IsGivenBack();
 
 private:
     static void GiveBack();

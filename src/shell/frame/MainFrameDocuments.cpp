@@ -45,7 +45,13 @@ bool RefuseSave(Text reason, const Document& document)
 void MainFrame::NewDocument()
 {
     DocumentWindow& window = Adopt(std::make_unique<DocumentWindow>(*this));
-    window.NewDocument();
+    try {
+        window.NewDocument();
+    } catch (const std::bad_alloc&) {
+        // A window without its document is not to be left behind.
+        CloseWindow(window, Remember::Not);
+        throw;
+    }
     window.Show(TheOptions->DisplayMode);
 }
 
