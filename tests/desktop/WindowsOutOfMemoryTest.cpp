@@ -1,4 +1,5 @@
 #include "support/Desktop.h"
+#include "support/Limits.h"
 
 #include <csignal>
 #include <fstream>
@@ -22,6 +23,8 @@ long AddressSpaceOf(int process)
 
 TEST_F(WindowsOutOfMemory, NewWindowsFromAScriptEndInTheNoMemoryBoxAndTheTypedTextStays)
 {
+    if (!AddressSpaceLimit::CanBeSet)
+        GTEST_SKIP() << "the address space cannot be limited here";
     sandbox.Write("a.txt", "text\n");
     sandbox.Write(sandbox.ProgramPath("jScript/w.jm"),
                   "int main() { int i; for (i = 0; i < 3000; i++) FileNew(); }");
@@ -40,6 +43,14 @@ TEST_F(WindowsOutOfMemory, NewWindowsFromAScriptEndInTheNoMemoryBoxAndTheTypedTe
     ASSERT_TRUE(WaitForTitle("No Memory"));
     Press("Return");
     ASSERT_TRUE(WaitForTitle("untitled.txt]"));
+    // Each window more would leave the toolkit less room to paint in, until it failed.
+    for (int more = 0; more < 30; ++more) {
+        SCOPED_TRACE(more);
+        Press("alt+f n");
+        ASSERT_TRUE(WaitForTitle("No Memory"));
+        Press("Return");
+        ASSERT_TRUE(WaitForTitle("untitled.txt]"));
+    }
     EXPECT_FALSE(editor.ExitStatus().has_value());
 
     kill(editor.Id(), SIGTERM);

@@ -1,6 +1,7 @@
 #include "editor/commands/ScrollCommands.h"
 #include "editor/view/DocumentWindow.h"
 #include "kit/system/Clock.h"
+#include "kit/system/MemoryReserve.h"
 #include "kit/ui/KitApplication.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/Managers.h"
@@ -34,6 +35,13 @@ void ShowLine(DocumentWindow& window, int line)
     window.Pane().Refresh();
 }
 
+/// A window takes memory that painting and the toolkit need once little is left: none is made while the
+/// reserve, given back for a shortage, could not be taken again.
+bool HasRoomForWindow()
+{
+    return !MemoryReserve::IsGivenBack();
+}
+
 bool RefuseSave(Text reason, const Document& document)
 {
     ShowMessageBox(LoadFormattedMessage(reason, document.File().ShortName()), "");
@@ -44,6 +52,8 @@ bool RefuseSave(Text reason, const Document& document)
 
 void MainFrame::NewDocument()
 {
+    if (!HasRoomForWindow())
+        throw std::bad_alloc();
     DocumentWindow& window = Adopt(std::make_unique<DocumentWindow>(*this));
     try {
         window.NewDocument();
@@ -64,6 +74,10 @@ bool MainFrame::OpenDocument(const std::string& name, int line, bool readOnly)
         return true;
     }
 
+    if (!HasRoomForWindow()) {
+        ReportOutOfMemory();
+        return false;
+    }
     DocumentWindow& window = Adopt(std::make_unique<DocumentWindow>(*this));
     bool loaded = false;
     try {
