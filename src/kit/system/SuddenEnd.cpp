@@ -218,9 +218,9 @@ void ChangeInProgress::EndWhenUnchanged(int signal, bool takeBackWork) noexcept
 void ChangeInProgress::EndAsAsked() noexcept
 {
     const int signal = deferred_.exchange(0);
+    // Taking back is made of changes too: a further request that comes meanwhile finds the end begun.
     if (signal == 0 || rescueBegun || !armed || ending_.exchange(true))
         return;
-    // Taking back is made of changes too, and a request that comes meanwhile is not to take its half.
     if (const WorkInProgress::TakeBack takeBack = WorkInProgress::takeBack_.load(); takeBack && takeBackWork_)
         takeBack();
     RescueOnce();
