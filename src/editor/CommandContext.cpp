@@ -17,6 +17,7 @@
 #include "text/store/MarkedText.h"
 
 #include <new>
+#include <optional>
 
 namespace jarv {
 CommandContext::CommandContext(EditorFrame& frame, const CommandTable& commands)
@@ -115,10 +116,12 @@ bool CommandContext::ExecuteCommand(CommandId id)
 
 bool CommandContext::RunWork(const std::function<bool()>& work)
 {
-    const DocumentCheckpoints before{frame_};
     const Document::Work underWay;
     const bool outermost = workDepth_ == 0;
+    // Where they stood is itself kept in memory, which may be short already.
+    std::optional<DocumentCheckpoints> before;
     try {
+        before.emplace(frame_);
         const ScopedValue level{workDepth_, workDepth_ + 1};
         // What a script or a macro runs after the reserve went would leave no room to say that memory ran
         // out.
@@ -126,7 +129,8 @@ bool CommandContext::RunWork(const std::function<bool()>& work)
             throw std::bad_alloc();
         return work();
     } catch (const std::bad_alloc&) {
-        before.RollBack();
+        if (before)
+            before->RollBack();
         if (!outermost)
             throw;
     }
