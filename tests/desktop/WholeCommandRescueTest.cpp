@@ -72,7 +72,7 @@ TEST_F(WholeCommandRescue, ARequestToEndDuringACommandRescuesTheTextBeforeItOrAf
     };
     sandbox.Write(sandbox.ProgramPath("Jarv.INI"),
                   "[Editor Options]\nFileRead=1\nFileWrite=1\nUseTabs=1\n[Searching]\nReplaceAll=1\n");
-    const std::string backups = sandbox.ProgramPath("jbackup/");
+    const std::string backups = sandbox.ProgramPath("jbackup/Rescued/");
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const std::string file = sandbox.Write("work.txt", row.file);

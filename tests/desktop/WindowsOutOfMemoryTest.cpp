@@ -55,7 +55,7 @@ TEST_F(WindowsOutOfMemory, NewWindowsFromAScriptEndInTheNoMemoryBoxAndTheTypedTe
 
     kill(editor.Id(), SIGTERM);
     ASSERT_TRUE(WaitUntil([&] { return editor.ExitStatus().has_value(); }));
-    EXPECT_EQ(sandbox.Read(sandbox.ProgramPath("jbackup/a.txt")), "typed text\n");
+    EXPECT_EQ(sandbox.Read(sandbox.ProgramPath("jbackup/Rescued/a.txt")), "typed text\n");
 }
 
 } // namespace
