@@ -73,6 +73,33 @@ TEST_F(RescueReport, AListOfThousandsOfDocumentsOrALongLineFitsTheScreenAndTheRe
     Restart();
 }
 
+TEST_F(RescueReport, TwoLongListsShareTheRoomOfOneSoThatNoLineIsTakenOffUnseen)
+{
+    const auto numbered = [](const char* name, int from, int to) {
+        std::string lines;
+        for (int number = from; number <= to; ++number)
+            lines += name + std::to_string(number) + "\n";
+        return lines;
+    };
+    WriteList(BackupList(), numbered("a.c.", 1, 15));
+    // The last line of the other was cut short by a full disk, and still counts.
+    WriteList(StateList(), numbered("b.c.", 1, 30) + "b.c.31");
+    user.ExpectMessageBox("':\na.c.1\n" + numbered("a.c.", 2, 15) + "\nIn the folder '" +
+                          sandbox.HomePath(".local/state/Jarv/Rescued/") + "':\n" + numbered("b.c.", 1, 5) +
+                          "...and 26 more, which the next start shows.\n");
+    Start();
+    EXPECT_EQ(sandbox.Read(BackupList()), "<missing>");
+    EXPECT_EQ(sandbox.Read(StateList()), numbered("b.c.", 6, 30) + "b.c.31");
+
+    WriteList(BackupList(), numbered("a.c.", 1, 25));
+    user.ExpectMessageBox("a.c.20\n...and 5 more, which the next start shows.\n\nIn the folder '" +
+                          sandbox.HomePath(".local/state/Jarv/Rescued/") +
+                          "':\n...and 26 more, which the next start shows.\n");
+    Restart();
+    EXPECT_EQ(sandbox.Read(BackupList()), numbered("a.c.", 21, 25));
+    EXPECT_EQ(sandbox.Read(StateList()), numbered("b.c.", 6, 30) + "b.c.31");
+}
+
 TEST_F(RescueReport, APipeALinkOrAStrangersFileAtTheListIsNeverReadNorRemoved)
 {
     const std::string outside = sandbox.Write("outside.txt", "a.c  (/w/a.c)\n");

@@ -102,10 +102,12 @@ RescueListing ReadRescueList(const std::string& folder, std::size_t lines, std::
     StableHash hash;
     std::string line;
     bool cut = false;
+    bool moreCutShort = false;
     ReadBlocks(list, [&](std::string_view bytes) {
         for (const char byte : bytes) {
             if (listing.lines.size() == lines) {
                 listing.more += byte == '\n';
+                moreCutShort = byte != '\n';
                 continue;
             }
             hash.Add(std::string_view{&byte, 1});
@@ -125,6 +127,7 @@ RescueListing ReadRescueList(const std::string& folder, std::size_t lines, std::
     // What a full disk cut short still counts as a line.
     if (!line.empty() && listing.lines.size() < lines)
         listing.lines.push_back(cut ? line + "\u2026" : line);
+    listing.more += moreCutShort;
     listing.shownHash = hash.Hex();
     return listing;
 }

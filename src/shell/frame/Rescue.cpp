@@ -21,7 +21,8 @@ namespace {
 constexpr std::string_view RescueFolderName = "Rescued";
 /// Jarv's folder in the user's state folder.
 constexpr std::string_view StateFolderName = "Jarv";
-/// What the start's box shows of each list, so that it fits the screen however long the list.
+/// What the start's box shows of all the lists together, so that it fits the screen however long they are:
+/// a line that the box had no room for would be taken off its list unseen.
 constexpr std::size_t LinesShown = 20;
 constexpr std::size_t LineLengthShown = 200;
 
@@ -135,10 +136,12 @@ void ReportRescuedDocuments()
 {
     std::vector<RescueListing> listings;
     std::string shown;
+    std::size_t linesLeft = LinesShown;
     for (const std::string& folder : RescueFolderPaths()) {
-        RescueListing listing = ReadRescueList(folder, LinesShown, LineLengthShown);
-        if (listing.lines.empty())
+        RescueListing listing = ReadRescueList(folder, linesLeft, LineLengthShown);
+        if (listing.lines.empty() && listing.more == 0)
             continue;
+        linesLeft -= listing.lines.size();
         shown += (shown.empty() ? "" : "\n") + LoadFormattedMessage(Text::RescuedInFolder, folder) + '\n';
         for (const std::string& line : listing.lines)
             shown += line + '\n';
