@@ -1,5 +1,6 @@
 #include "support/Desktop.h"
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -111,6 +112,44 @@ TEST_F(Rescue, ASecondRescueKeepsTheFirstAndTheListStaysUntilTheUserHasSeenIt)
     EXPECT_EQ(sandbox.Read(Rescued("a.c.2")), "2 one\n");
     EXPECT_EQ(sandbox.Read(Rescued("untitled.txt.2")), "u2\n");
     EXPECT_EQ(sandbox.Read(Rescued("Rescued.txt")), "a.c.2  (" + file + ")\nuntitled.txt.2\n");
+}
+
+TEST_F(Rescue, ADocumentNamedAsWhatTheFolderKeepsForItselfOrUnfitForALineIsRescuedUnderANameOfItsOwn)
+{
+    std::string accents;
+    for (int letter = 0; letter < 125; ++letter)
+        accents += "\u00e9";
+    const struct {
+        const char* name;
+        std::string document;
+        std::string rescued;
+        std::string listed;
+    } cases[] = {
+        {"the list's", "Rescued.txt", "Rescued.txt.2", "Rescued.txt.2"},
+        {"a draft's, which a start removes", ".Rescue-1.part", ".Rescue-1.part.2", ".Rescue-1.part.2"},
+        {"with a line end", "a\nb.c", "a\nb.c", "a?b.c"},
+        {"too long for a number, cut short inside no character", accents, accents.substr(0, 246),
+         accents.substr(0, 246)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string file = sandbox.Write(row.document, "text\n");
+        {
+            Process editor(Jarv({row.document}));
+            TypeInto(row.document.substr(row.document.size() - 2) + "]", "x");
+            EndBy(editor, SIGTERM);
+        }
+        std::string path = file;
+        std::ranges::replace(path, '\n', '?');
+        EXPECT_EQ(sandbox.Read(Rescued("Rescued.txt")), row.listed + "  (" + path + ")\n");
+
+        Process next(Jarv());
+        ASSERT_TRUE(BoxIsUp());
+        Press("Return");
+        EXPECT_TRUE(WaitForFile(Rescued("Rescued.txt"), "<missing>"));
+        EXPECT_EQ(sandbox.Read(Rescued(row.rescued)), "xtext\n");
+        Shell("rm -rf " + Rescued("") + "* " + Rescued("") + ".[!.]*");
+    }
 }
 
 TEST_F(Rescue, WhereTheBackupFolderCannotBeWrittenTheRescueGoesWhereTheNextStartLooks)

@@ -24,6 +24,8 @@ constexpr int DraftFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr int SecondsToWaitForOthers = 5;
 /// Room for a number after a name that is taken.
 constexpr std::size_t NumberRoom = 8;
+/// The longest name that a rescued file is given, before its number.
+constexpr std::size_t LongestName = 255 - NumberRoom;
 
 char buffer[64 * 1024];
 std::size_t buffered = 0;
@@ -54,6 +56,31 @@ bool MoveToFreeName(int folder, const char* from, const char* to) noexcept
         return false;
     unlinkat(folder, from, 0);
     return true;
+}
+
+/// The folder's own names, which the start reads or removes, are never a rescued document's.
+bool IsKeptName(std::string_view name) noexcept
+{
+    return name == RescueListName ||
+           (name.starts_with(RescueDraftPrefix) && name.ends_with(RescueDraftSuffix));
+}
+
+/// Where a name is too long for a number after it, it is cut short before a character, not inside one.
+std::string_view Shortened(std::string_view name) noexcept
+{
+    if (name.size() <= LongestName)
+        return name;
+    std::size_t size = LongestName;
+    while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
+        --size;
+    return name.substr(0, size);
+}
+
+/// A byte that would end a line of the list, or move what follows, is not written as it stands.
+char Listable(char byte) noexcept
+{
+    const auto code = static_cast<unsigned char>(byte);
+    return code < 0x20 || code == 0x7f ? '?' : byte;
 }
 
 } // namespace
@@ -135,9 +162,8 @@ bool RescueFolder::AddToList(std::initializer_list<std::string_view> parts) noex
     char line[12 * 1024];
     std::size_t length = 0;
     for (std::string_view part : parts) {
-        part = part.substr(0, sizeof line - 1 - length);
-        std::memcpy(line + length, part.data(), part.size());
-        length += part.size();
+        for (const char byte : part.substr(0, sizeof line - 1 - length))
+            line[length++] = Listable(byte);
     }
     line[length++] = '\n';
     const int list = OpenOwnFileAt(number_, RescueListName.data(), O_WRONLY | O_CREAT | O_APPEND);
@@ -157,7 +183,7 @@ bool RescueFolder::AddToList(std::initializer_list<std::string_view> parts) noex
 }
 
 RescueFile::RescueFile(const RescueFolder& folder, std::string_view name) noexcept
-    : folder_(folder), wanted_(name.substr(0, sizeof name_ - 1 - NumberRoom))
+    : folder_(folder), wanted_(Shortened(name))
 {
     if (std::exchange(bufferTaken, true)) {
         errno = EBUSY;
@@ -229,7 +255,7 @@ bool RescueFile::Commit() noexcept
 bool RescueFile::TakeName() noexcept
 {
     std::memcpy(name_, wanted_.data(), wanted_.size());
-    for (int number = 1; number < 1'000'000; ++number) {
+    for (int number = IsKeptName(wanted_) ? 2 : 1; number < 1'000'000; ++number) {
         char* end = name_ + wanted_.size();
         if (number > 1) {
             *end++ = '.';
