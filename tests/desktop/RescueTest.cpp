@@ -197,6 +197,28 @@ TEST_F(Rescue, WhereTheBackupFolderCannotBeWrittenTheRescueGoesWhereTheNextStart
     }
 }
 
+TEST_F(Rescue, WithNoDescriptorLeftTheRescueStillWritesEveryDocument)
+{
+    const std::string file = sandbox.Write("notes.txt", "text\n");
+    Process editor(Jarv({"notes.txt"}));
+    TypeInto("notes.txt]", "x");
+    TypeIntoNewDocument("u");
+    // Below the lowest number that is free, no descriptor can be had.
+    const std::string open = Shell("ls /proc/" + std::to_string(editor.Id()) + "/fd | sort -n");
+    int lowestFree = 0;
+    for (std::size_t at = 0; at < open.size() && std::stoi(open.substr(at)) == lowestFree;
+         at = open.find('\n', at) + 1)
+        ++lowestFree;
+    ASSERT_EQ(Shell("prlimit --pid " + std::to_string(editor.Id()) +
+                    " --nofile=" + std::to_string(lowestFree) + " && echo limited"),
+              "limited\n");
+    EndBy(editor, SIGTERM);
+
+    EXPECT_EQ(sandbox.Read(Rescued("notes.txt")), "xtext\n");
+    EXPECT_EQ(sandbox.Read(Rescued("untitled.txt")), "u\n");
+    EXPECT_EQ(sandbox.Read(Rescued("Rescued.txt")), "notes.txt  (" + file + ")\nuntitled.txt\n");
+}
+
 TEST_F(Rescue, WithRoomForSomeDocumentsAndNobodyReadingItsErrorsTheRescueWritesWhatFitsAndSaysWhatDidNot)
 {
     const std::string backups = sandbox.ProgramPath("jbackup");

@@ -27,6 +27,9 @@ constexpr std::size_t NumberRoom = 8;
 /// The longest name that a rescued file is given, before its number.
 constexpr std::size_t LongestName = 255 - NumberRoom;
 
+/// Kept from the start for a rescue that finds no descriptor left for its file.
+int spareDescriptor = -1;
+
 char buffer[64 * 1024];
 std::size_t buffered = 0;
 bool bufferTaken = false;
@@ -56,6 +59,15 @@ bool MoveToFreeName(int folder, const char* from, const char* to) noexcept
         return false;
     unlinkat(folder, from, 0);
     return true;
+}
+
+int OpenDraft(int folder, const char* name) noexcept
+{
+    const int file = openat(folder, name, DraftFlags, 0600);
+    if (file >= 0 || (errno != EMFILE && errno != ENFILE) || spareDescriptor < 0)
+        return file;
+    close(std::exchange(spareDescriptor, -1));
+    return openat(folder, name, DraftFlags, 0600);
 }
 
 /// The folder's own names, which the start reads or removes, are never a rescued document's.
@@ -119,6 +131,8 @@ RescueFolder::RescueFolder(std::string base, std::vector<std::string> below)
     for (auto name = below_.begin(); name != below_.end() && MakeOwnFolder(folder += '/' + *name);)
         ++name;
     reserve_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (spareDescriptor < 0)
+        spareDescriptor = open("/", O_PATH | O_CLOEXEC);
 }
 
 RescueFolder::~RescueFolder()
@@ -194,7 +208,7 @@ RescueFile::RescueFile(const RescueFolder& folder, std::string_view name) noexce
     buffered = 0;
     // A draft of this instance's is what a rescue cut short left, before this one.
     unlinkat(folder_.number_, folder_.draftName_.c_str(), 0);
-    file_ = openat(folder_.number_, folder_.draftName_.c_str(), DraftFlags, 0600);
+    file_ = OpenDraft(folder_.number_, folder_.draftName_.c_str());
     if (file_ < 0)
         Fail("open");
 }

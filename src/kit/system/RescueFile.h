@@ -15,7 +15,7 @@ inline constexpr std::string_view RescueDraftSuffix = ".part";
 
 /// A folder of rescues, of Jarv's own. A rescue finds it again by its path, since it may have been removed,
 /// made again or renamed since the start; the folder opened at the start serves only where no descriptor is
-/// left to open it again.
+/// left to open it again, and a descriptor kept from the start then makes room for the file.
 class RescueFolder {
 public:
     /// The base, the folders on the way to it and those below it are made where they are missing, for the
