@@ -219,6 +219,33 @@ TEST_F(Rescue, WithNoDescriptorLeftTheRescueStillWritesEveryDocument)
     EXPECT_EQ(sandbox.Read(Rescued("Rescued.txt")), "notes.txt  (" + file + ")\nuntitled.txt\n");
 }
 
+TEST_F(Rescue, UnderALimitOfFileSizeTheRescueWritesWhatFitsAndSaysWhatDidNot)
+{
+    const std::string small = sandbox.Write("small.txt", "small\n");
+    std::string text;
+    for (int line = 0; line < 2000; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    const std::string big = sandbox.Write("big.txt", text);
+    {
+        // A first start writes files of its own, and a later one has none to write before the limit comes.
+        Process first(Jarv());
+        ASSERT_TRUE(WaitForTitle("Jarv for Windows"));
+        EndBy(first, SIGTERM);
+    }
+    Process editor(Jarv({"big.txt", "small.txt"}));
+    TypeInto("small.txt]", "s ");
+    Press("F6");
+    TypeInto("big.txt]", "b ");
+    ASSERT_EQ(Shell("prlimit --pid " + std::to_string(editor.Id()) +
+                    " --fsize=" + std::to_string(text.size()) + " && echo limited"),
+              "limited\n");
+    EndBy(editor, SIGTERM);
+
+    EXPECT_EQ(sandbox.Read(Rescued("small.txt")), "s small\n");
+    EXPECT_EQ(sandbox.Read(Rescued("Rescued.txt")),
+              "big.txt  (" + big + ")  was not rescued: File too large\nsmall.txt  (" + small + ")\n");
+}
+
 TEST_F(Rescue, WithRoomForSomeDocumentsAndNobodyReadingItsErrorsTheRescueWritesWhatFitsAndSaysWhatDidNot)
 {
     const std::string backups = sandbox.ProgramPath("jbackup");

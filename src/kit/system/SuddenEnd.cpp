@@ -17,9 +17,9 @@ namespace {
 /// Whatever ends the process by default. The faults among them come from an instruction of the program's
 /// own, where they come from the kernel; all the others, and those that another process sends, ask it to end.
 /// The real-time signals come besides.
-constexpr std::array NamedSignals = {SIGTERM, SIGHUP, SIGINT,  SIGQUIT, SIGXCPU,   SIGALRM,   SIGUSR1,
-                                     SIGUSR2, SIGPWR, SIGPROF, SIGIO,   SIGVTALRM, SIGSTKFLT, SIGSEGV,
-                                     SIGBUS,  SIGFPE, SIGILL,  SIGTRAP, SIGSYS,    SIGABRT};
+constexpr std::array NamedSignals = {SIGTERM, SIGHUP,  SIGINT, SIGQUIT, SIGXCPU, SIGXFSZ,   SIGALRM,
+                                     SIGUSR1, SIGUSR2, SIGPWR, SIGPROF, SIGIO,   SIGVTALRM, SIGSTKFLT,
+                                     SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGTRAP, SIGSYS,    SIGABRT};
 constexpr std::array Faults = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT};
 /// The faults that come again where the handler returns, for the instruction runs again.
 constexpr std::array RecurringFaults = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
@@ -112,8 +112,16 @@ void WaitForRescue()
         nanosleep(&pause, nullptr);
 }
 
+/// The kernel's word that a write went beyond the limit of file size, which then fails, as a rescue's may.
+bool IsWriteBeyondSizeLimit(int signal, const siginfo_t& info)
+{
+    return signal == SIGXFSZ && info.si_code == SI_USER && info.si_pid == getpid();
+}
+
 void OnSignal(int signal, siginfo_t* info, void*)
 {
+    if (IsWriteBeyondSizeLimit(signal, *info))
+        return;
     if (getpid() != armedProcess)
         EndBy(signal);
     const int savedErrno = errno;

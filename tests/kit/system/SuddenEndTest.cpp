@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,11 +120,19 @@ TEST(SuddenEnd, RescuesOnceWhateverEndsTheProgramAndWaitsForAChangeOnlyWhenAsked
         spin = spin + 1;
 }
 
+bool WriteFailsBeyondAByte()
+{
+    const int file = open("/tmp", O_TMPFILE | O_WRONLY, 0600);
+    const rlimit byte{.rlim_cur = 1, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &byte);
+    return write(file, "xy", 2) == 1 && write(file, "y", 1) < 0 && errno == EFBIG;
+}
+
 TEST(SuddenEnd, EverySignalThatWouldEndTheProgramRescuesFirstAndEndsItAsTheSignalWould)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    std::vector<int> sent = {SIGXCPU, SIGALRM,   SIGUSR1, SIGUSR2,   SIGPWR, SIGTRAP,
-                             SIGSYS,  SIGVTALRM, SIGPROF, SIGSTKFLT, SIGIO};
+    std::vector<int> sent = {SIGXCPU, SIGXFSZ, SIGALRM,   SIGUSR1, SIGUSR2,   SIGPWR,
+                             SIGTRAP, SIGSYS,  SIGVTALRM, SIGPROF, SIGSTKFLT, SIGIO};
     for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
         sent.push_back(signal);
     for (const int signal : sent) {
@@ -161,6 +170,13 @@ TEST(SuddenEnd, EverySignalThatWouldEndTheProgramRescuesFirstAndEndsItAsTheSigna
             SpinPastASecond();
         },
         testing::KilledBySignal(SIGXCPU), testing::StrEq("rescued before\n"));
+    // But a write beyond the limit of file size fails, and ends nothing.
+    EXPECT_EXIT(
+        {
+            const SuddenEnd end{SayText};
+            std::_Exit(WriteFailsBeyondAByte() ? 5 : 1);
+        },
+        testing::ExitedWithCode(5), testing::StrEq(""));
 }
 
 TEST(SuddenEnd, AWriteToAPipeWhoseReaderHasGoneFailsAndEndsNothingWhileAChildGetsTheSignalBack)
