@@ -73,6 +73,18 @@ TEST_F(RescueReport, AListOfThousandsOfDocumentsOrALongLineFitsTheScreenAndTheRe
     Restart();
 }
 
+TEST_F(RescueReport, ALineTooLongToShowIsCutShortBeforeACharacterNotInsideIt)
+{
+    std::string words;
+    for (int word = 0; word < 100; ++word)
+        words += "\u00e9 ";
+    // The line is cut after 200 bytes, the first of a character; half a character would make the whole box
+    // another code page's.
+    WriteList(BackupList(), "a" + words + "\n");
+    user.ExpectMessageBox("':\na" + words.substr(0, 198) + "\u2026\n");
+    Start();
+}
+
 TEST_F(RescueReport, TwoLongListsShareTheRoomOfOneSoThatNoLineIsTakenOffUnseen)
 {
     const auto numbered = [](const char* name, int from, int to) {

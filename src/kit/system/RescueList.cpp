@@ -83,6 +83,11 @@ void ReadBlocks(const Descriptor& file, Taker&& take)
     }
 }
 
+bool IsFollowingByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 } // namespace
 
 RescueListing ReadRescueList(const std::string& folder, std::size_t lines, std::size_t lineLength)
@@ -116,10 +121,17 @@ RescueListing ReadRescueList(const std::string& folder, std::size_t lines, std::
                 listing.lines.push_back(cut ? line + "\u2026" : line);
                 line.clear();
                 cut = false;
-            } else if (line.size() < lineLength) {
+            } else if (!cut && line.size() < lineLength) {
                 line += byte;
-            } else {
+            } else if (!cut) {
                 cut = true;
+                // Before the character that does not fit, not inside it.
+                if (IsFollowingByte(byte)) {
+                    while (!line.empty() && IsFollowingByte(line.back()))
+                        line.pop_back();
+                    if (!line.empty())
+                        line.pop_back();
+                }
             }
         }
         return true;
