@@ -9,7 +9,7 @@ namespace jarv {
 /// real-time ones…), at `std::terminate`, and at an `exit` from elsewhere, as when the display is lost. Then
 /// it ends as it would have ended: by the signal's own default action, with the core dump and the exit status
 /// that come with it. The rescue may allocate nothing and take no lock; a fault inside it ends the program at
-/// once.
+/// once. A write beyond the limit of file size fails, the rescue's too, and ends nothing.
 class SuddenEnd {
 public:
     using Rescue = void (*)() noexcept;
