@@ -271,8 +271,11 @@ bool LockDraft(const Descriptor& draft)
 
 void SurviveSizeLimit()
 {
-    // Unlike an ignored signal, a handler is not passed on to child processes.
-    [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, [](int) {});
+    // Unlike an ignored signal, a handler is not passed on to child processes. One that is there already, as
+    // the rescue's is, lets such a write fail too, and stays.
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, [](int) {});
 }
 
 CopyResult CopyContent(const Descriptor& source, const Descriptor& target)

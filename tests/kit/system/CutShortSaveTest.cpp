@@ -238,8 +238,11 @@ TEST_F(CutShortSaveTest, ARestoreOfTheFormerTextCutShortIsOfferedAgainWithBothWh
             const rlimit noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);
             std::vector<CutShortSave> saves = CutShortSave::Find(Name);
-            SurviveSizeLimit();
-            std::signal(SIGXFSZ, SIG_DFL);
+            // Ended by the signal of the limit, as a program is that has no handler of its own for it.
+            std::signal(SIGXFSZ, [](int signal) {
+                std::signal(signal, SIG_DFL);
+                raise(signal);
+            });
             const test::FileSizeLimit limit(200);
             _exit(saves.size() == 1 && saves[0].Restore(CutShortSave::Content::Former) ? 0 : 1);
         }

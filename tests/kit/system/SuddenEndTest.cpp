@@ -1,6 +1,7 @@
 #include "kit/system/SuddenEnd.h"
 
 #include "kit/system/ChildProcess.h"
+#include "kit/system/Drafts.h"
 #include "kit/system/RescueFile.h"
 
 #include <gmock/gmock.h>
@@ -177,6 +178,16 @@ TEST(SuddenEnd, EverySignalThatWouldEndTheProgramRescuesFirstAndEndsItAsTheSigna
             std::_Exit(WriteFailsBeyondAByte() ? 5 : 1);
         },
         testing::ExitedWithCode(5), testing::StrEq(""));
+    // Nor does a save, which must survive the limit too, take the signal from the rescue.
+    EXPECT_EXIT(
+        {
+            text = "after a save";
+            const SuddenEnd end{SayText};
+            SurviveSizeLimit();
+            AskToEnd(SIGXFSZ);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGXFSZ), testing::StrEq("rescued after a save\n"));
 }
 
 TEST(SuddenEnd, AWriteToAPipeWhoseReaderHasGoneFailsAndEndsNothingWhileAChildGetsTheSignalBack)
