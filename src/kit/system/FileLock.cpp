@@ -4,6 +4,7 @@
 #include "kit/system/RuntimeFolder.h"
 #include "kit/system/StableHash.h"
 
+#include <cerrno>
 #include <utility>
 
 #include <fcntl.h>
@@ -32,8 +33,12 @@ std::optional<FileLock> FileLock::Take(const std::string& path)
         Descriptor file = Descriptor::Open(lockPath, O_RDONLY | O_CREAT | O_NOFOLLOW, S_IRUSR | S_IWUSR);
         if (!file.IsOpen())
             break;
-        if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0)
-            return std::nullopt;
+        if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                return std::nullopt;
+            // The file system has no locks to give, as a network one may not.
+            break;
+        }
         // The one that held it last may have removed it between the open and the lock.
         if (file.IsFileAt(lockPath))
             return FileLock(std::move(file), lockPath);

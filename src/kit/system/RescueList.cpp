@@ -39,10 +39,9 @@ bool LockAlone(const Descriptor& folder)
 {
     timespec pause{.tv_sec = 0, .tv_nsec = 10'000'000};
     for (int waited = 0; waited < SecondsToWaitForRescues * 100; ++waited) {
-        if (flock(folder.Number(), LOCK_EX | LOCK_NB) == 0)
+        // Where the file system has no locks to give, no rescue can hold one either.
+        if (flock(folder.Number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
             return true;
-        if (errno != EWOULDBLOCK)
-            return false;
         nanosleep(&pause, nullptr);
     }
     return false;
