@@ -99,8 +99,19 @@ char Listable(char byte) noexcept
 
 void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept
 {
-    for (const std::string_view part : parts)
-        (void)WriteAll(STDERR_FILENO, part);
+    // A name may hold what a terminal takes for its commands.
+    const auto isControl = [](char byte) {
+        return (static_cast<unsigned char>(byte) < ' ' && byte != '\n' && byte != '\t') || byte == '\x7f';
+    };
+    for (std::string_view part : parts) {
+        while (!part.empty()) {
+            const std::size_t plain = std::find_if(part.begin(), part.end(), isControl) - part.begin();
+            (void)WriteAll(STDERR_FILENO, part.substr(0, plain));
+            if (plain < part.size())
+                (void)WriteAll(STDERR_FILENO, "?");
+            part.remove_prefix(std::min(plain + 1, part.size()));
+        }
+    }
 }
 
 std::string_view ReasonOf(int error) noexcept

@@ -81,7 +81,7 @@ private:
 };
 
 /// For what a rescue could not do, where nothing can be allocated. A standard error that nobody reads any
-/// more fails the write, and nothing else.
+/// more fails the write, and nothing else. Control characters, which a name may hold, are written as '?'.
 void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept;
 /// The reason for a number of errno, where nothing can be allocated.
 std::string_view ReasonOf(int error) noexcept;
