@@ -101,20 +101,21 @@ bool IsHex(std::string_view text)
     return !text.empty() && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+/// A name that someone else has taken makes another; so many tries fail only where no name would do.
+constexpr int MostTries = 100;
+
 /// Flags of a draft that is made: never through a link, nor over a file that someone else put there first.
 constexpr int MadeFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK;
 
 } // namespace
 
 Draft::Draft(const fs::path& directory, std::string_view tie, unsigned permissions, const Announce& announce)
+    : announce_(announce), start_(std::string(Prefix) + std::string(tie) + '-')
 {
-    // A name that someone else has taken makes another; so many tries fail only where no name would do.
-    constexpr int MostTries = 100;
-    const std::string start = std::string(Prefix) + std::string(tie) + '-';
     for (int tries = 0; tries < MostTries && !tie.empty(); ++tries) {
-        stem_ = start + UnguessablePart();
+        stem_ = start_ + UnguessablePart();
         path_ = directory / (stem_ + Suffix(DraftKind::New));
-        announce(directory / stem_);
+        announce_(directory / stem_);
         file = Descriptor::Open(path_, MadeFlags, permissions);
         if (!file.IsOpen() && errno != EEXIST)
             return;
@@ -127,11 +128,18 @@ Draft::Draft(const fs::path& directory, std::string_view tie, unsigned permissio
     file = Descriptor();
 }
 
-Draft::Draft(const Draft& sibling, DraftKind kind, unsigned permissions)
-    : path_(sibling.path_.parent_path() / (sibling.stem_ + Suffix(kind))), stem_(sibling.stem_)
+Draft::Draft(Draft& sibling, DraftKind kind, unsigned permissions)
+    : announce_(sibling.announce_), start_(sibling.start_), kind_(kind)
 {
+    // Once the first draft is there, anyone who may list its folder knows the names of the others.
+    for (int tries = 0; tries < MostTries; ++tries) {
+        stem_ = sibling.stem_;
+        path_ = DraftPath(sibling.Stem(), kind);
+        file = Descriptor::Open(path_, MadeFlags, permissions);
+        if (file.IsOpen() || errno != EEXIST || !sibling.MoveToNewStem())
+            break;
+    }
     // The sibling's lock keeps searches away from the whole save: this one is free, or soon will be.
-    file = Descriptor::Open(path_, MadeFlags, permissions);
     remove_ = file.IsOpen() && Claim(true);
 }
 
@@ -155,12 +163,35 @@ bool Draft::Claim(bool wait)
     return content_.IsOpen();
 }
 
-bool Draft::Become(DraftKind kind)
+bool Draft::Become(DraftKind kind, Draft& sibling)
 {
-    fs::path renamed = DraftPath(Stem(), kind);
-    if (!content_.IsFileAt(path_) || !RenameDraft(path_, renamed))
+    for (int tries = 0; tries < MostTries && content_.IsFileAt(path_); ++tries) {
+        fs::path renamed = DraftPath(Stem(), kind);
+        if (RenameDraft(path_, renamed)) {
+            path_ = std::move(renamed);
+            kind_ = kind;
+            return true;
+        }
+        if (errno != EEXIST || !sibling.MoveToNewStem() || !MoveTo(sibling.stem_))
+            return false;
+    }
+    return false;
+}
+
+bool Draft::MoveToNewStem()
+{
+    const std::string stem = start_ + UnguessablePart();
+    announce_(path_.parent_path() / stem);
+    return MoveTo(stem);
+}
+
+bool Draft::MoveTo(const std::string& stem)
+{
+    fs::path moved = path_.parent_path() / (stem + Suffix(kind_));
+    if (!content_.IsFileAt(path_) || !RenameDraft(path_, moved))
         return false;
-    path_ = std::move(renamed);
+    path_ = std::move(moved);
+    stem_ = stem;
     return true;
 }
 
@@ -248,10 +279,15 @@ bool RenameDraft(const fs::path& path, const fs::path& newPath)
 {
     if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0)
         return true;
+    if (errno != EINVAL)
+        return false;
     // Not every file system can refuse to replace; there, only a free name will do.
     struct stat taken;
-    return errno == EINVAL && lstat(newPath.c_str(), &taken) != 0 && errno == ENOENT &&
-           std::rename(path.c_str(), newPath.c_str()) == 0;
+    if (lstat(newPath.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && std::rename(path.c_str(), newPath.c_str()) == 0;
 }
 
 Descriptor OpenFileLookedAt(const fs::path& path, const struct stat& status, int flags)

@@ -34,8 +34,9 @@ public:
 
     Draft(const std::filesystem::path& directory, std::string_view tie, unsigned permissions,
           const Announce& announce);
-    /// Another draft of the same save, beside this one.
-    Draft(const Draft& sibling, DraftKind kind, unsigned permissions);
+    /// Another draft of the same save, beside this one. Where someone else has taken its name, the save's
+    /// drafts move to another stem first.
+    Draft(Draft& sibling, DraftKind kind, unsigned permissions);
     ~Draft();
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
@@ -43,8 +44,9 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     /// The path that the names of all the drafts of its save begin with.
     std::filesystem::path Stem() const { return path_.parent_path() / stem_; }
-    /// Renames it after what it holds now, while its name leads to it and no other file has the new one.
-    bool Become(DraftKind kind);
+    /// Renames it after what it holds now, while its name leads to it. Where someone else has taken the new
+    /// name, it and its sibling move to another stem first.
+    bool Become(DraftKind kind, Draft& sibling);
     void Keep() { remove_ = false; }
 
     /// What it is written through, and may be closed.
@@ -55,9 +57,15 @@ public:
 
 private:
     bool Claim(bool wait);
+    /// Moves it to a stem that the record of its save names first.
+    bool MoveToNewStem();
+    bool MoveTo(const std::string& stem);
 
+    Announce announce_;
     std::filesystem::path path_;
+    std::string start_;
     std::string stem_;
+    DraftKind kind_ = DraftKind::New;
     Descriptor content_;
     bool remove_ = false;
 };

@@ -189,7 +189,7 @@ bool SafeFile::Impl::OverwriteInPlace()
     // Once secured, the old content stays until the new one is in place, for the next open to offer.
     Draft oldContent(*draft, DraftKind::Securing, OwnerOnly);
     if (!oldContent.file.IsOpen() || CopyContent(file, oldContent.file) != CopyResult::Copied ||
-        !oldContent.file.Close() || !oldContent.Become(DraftKind::Secured))
+        !oldContent.file.Close() || !oldContent.Become(DraftKind::Secured, *draft))
         return false;
     SyncDirectory(oldContent.Path().parent_path());
 

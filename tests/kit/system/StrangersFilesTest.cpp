@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -136,6 +138,37 @@ protected:
         return RunAs(User, [&] {
             return static_cast<int>(CutShortSave::Find(path).size() + CutShortSave::Sweep().size());
         });
+    }
+
+    /// The user saves the file while the stranger looks again and again at the names in its folder, until
+    /// `watch`, shown each name, gives the stranger's answer. True when the save went through; `came`
+    /// tells whether the stranger answered 0 in time.
+    static bool
+    SaveWhileAStrangerWatches(const std::string& path, const std::string& content, bool& came,
+                              const std::function<std::optional<int>(const std::string& name)>& watch)
+    {
+        const pid_t stranger = fork();
+        if (stranger == 0) {
+            _exit(RunAs(Stranger, [&] {
+                for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                     std::chrono::steady_clock::now() < end;) {
+                    for (const std::string& name : ListFiles(fs::path(path).parent_path())) {
+                        if (const std::optional<int> answer = watch(name))
+                            return *answer;
+                    }
+                }
+                return 1;
+            }));
+        }
+        const int saved = RunAs(User, [&] {
+            SafeFile file(path, SafeFile::AnyPermissions, Whose::Users);
+            file.Write(content);
+            return file.Commit() ? 0 : 1;
+        });
+        int status = 0;
+        waitpid(stranger, &status, 0);
+        came = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return saved == 0;
     }
 
     test::Sandbox sandbox;
@@ -301,35 +334,20 @@ TEST_F(StrangersFilesTest, AStrangersFileSwappedForTheDraftInTheMiddleOfASaveIsN
 
         // As soon as the old text is being secured, the stranger puts their own file in the new draft's
         // place.
-        const pid_t stranger = fork();
-        if (stranger == 0) {
-            _exit(RunAs(Stranger, [&] {
-                for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                     std::chrono::steady_clock::now() < end;) {
-                    for (const std::string& name : ListFiles("group")) {
-                        if (!name.ends_with(".copy"))
-                            continue;
-                        const std::string draft = "group/" + name.substr(0, name.size() - 5) + ".new";
-                        return renameat2(AT_FDCWD, "group/theirs", AT_FDCWD, draft.c_str(), RENAME_EXCHANGE);
-                    }
-                }
-                return 1;
-            }));
-        }
-        const int saved = RunAs(User, [&] {
-            SafeFile file(path, SafeFile::AnyPermissions, Whose::Users);
-            file.Write(fresh);
-            return file.Commit() ? 0 : 1;
+        bool came = false;
+        const bool saved = SaveWhileAStrangerWatches(path, fresh, came, [](const std::string& name) {
+            const std::string draft = "group/" + name.substr(0, name.size() - 5) + ".new";
+            return name.ends_with(".copy") ? std::optional(renameat2(AT_FDCWD, "group/theirs", AT_FDCWD,
+                                                                     draft.c_str(), RENAME_EXCHANGE))
+                                           : std::nullopt;
         });
-        int status = 0;
-        waitpid(stranger, &status, 0);
-        if (WEXITSTATUS(status) != 0 && attempt < 3) {
+        if (!came && attempt < 3) {
             MakeSharedFolder("group");
             continue;
         }
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "the stranger never came in time";
+        ASSERT_TRUE(came) << "the stranger never came in time";
 
-        EXPECT_EQ(saved, 0);
+        EXPECT_TRUE(saved);
         EXPECT_TRUE(sandbox.Read(path) == fresh);
         EXPECT_TRUE(sandbox.Read(sandbox.HomePath("big.txt")) == fresh);
         std::size_t found = 0;
@@ -337,6 +355,45 @@ TEST_F(StrangersFilesTest, AStrangersFileSwappedForTheDraftInTheMiddleOfASaveIsN
             found += content == theirs;
         EXPECT_EQ(found, 1u) << "the stranger's file is gone";
         break;
+    }
+}
+
+TEST_F(StrangersFilesTest, ASaveStepsAroundTheNamesThatAStrangerTakesBesideItsDraft)
+{
+    const std::string old(16 << 20, 'o');
+    const std::string fresh(12 << 20, 'n');
+    const std::string theirs = "the stranger's text\n";
+    for (const std::string folder : {"sticky", "group"}) {
+        SCOPED_TRACE(folder);
+        const std::string path = WriteAs(User, sandbox.Path(folder + "/big.txt"), old, 0644);
+        // A second link makes the save write over the file in place, through the names of its other drafts.
+        fs::create_hard_link(path, sandbox.HomePath("big-" + folder));
+
+        // As soon as the new text is being drafted, the stranger takes the names of the drafts to come; and
+        // once the old text is being secured under other names, the name that it would take when it is whole.
+        std::set<std::string> taken;
+        bool came = false;
+        const bool saved = SaveWhileAStrangerWatches(path, fresh, came, [&](const std::string& name) {
+            const std::string stem = folder + '/' + name.substr(0, name.rfind('.'));
+            if (taken.empty() && name.ends_with(".new") &&
+                MakeFile(stem + ".copy", theirs) + MakeFile(stem + ".old", theirs) +
+                        MakeFile(stem + ".back", theirs) ==
+                    0)
+                taken.insert(stem);
+            else if (name.ends_with(".copy") && !taken.contains(stem))
+                return std::optional(MakeFile(stem + ".old", theirs));
+            return std::optional<int>();
+        });
+        ASSERT_TRUE(came) << "the stranger never came in time";
+
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(sandbox.Read(path) == fresh);
+        EXPECT_TRUE(sandbox.Read(sandbox.HomePath("big-" + folder)) == fresh);
+        std::size_t found = 0;
+        for (const auto& [name, content] : Contents(folder))
+            found += content == theirs;
+        EXPECT_EQ(found, 4u) << "the stranger's files are gone";
+        EXPECT_EQ(ListFiles(folder).size(), 5u) << "a draft is left";
     }
 }
 
