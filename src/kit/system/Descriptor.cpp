@@ -23,8 +23,8 @@ bool Descriptor::IsFileAt(const std::string& path) const
 {
     struct stat named {};
     struct stat opened {};
-    return stat(path.c_str(), &named) == 0 && fstat(number_, &opened) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+    return lstat(path.c_str(), &named) == 0 && fstat(number_, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 Descriptor Descriptor::Duplicate() const

@@ -22,7 +22,8 @@ public:
 
     bool IsOpen() const { return number_ >= 0; }
     int Number() const { return number_; }
-    /// Whether the name still leads to this file, which another may have removed or replaced meanwhile.
+    /// Whether the name is still this file, which another may have removed or replaced meanwhile, with a link
+    /// to it too.
     bool IsFileAt(const std::string& path) const;
     /// Another number for the same open file, which shares its offset and its locks.
     Descriptor Duplicate() const;

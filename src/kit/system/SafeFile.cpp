@@ -163,16 +163,20 @@ bool SafeFile::Impl::Finish()
 
 bool SafeFile::Impl::Rename()
 {
-    if (std::rename(draft->Path().c_str(), target.c_str()) != 0)
+    // Whoever may rename in the folder may have put a file of theirs at the draft's name.
+    const Descriptor& content = draft->Content();
+    if (!content.IsFileAt(draft->Path()) || std::rename(draft->Path().c_str(), target.c_str()) != 0)
         return false;
     draft->Keep();
+    if (!content.IsFileAt(target))
+        return false;
     // A draft is its owner's alone, or no later start would take it back. It gets the file's mode only in the
     // file's place: a kill before that leaves the whole new text, which only its owner can read. The text is
     // saved whatever becomes of the mode, which only its owner could fail to change.
     const mode_t permissions =
         (old ? old->st_mode & ALLPERMS : DEFFILEMODE & ~CreationMask()) & permissionLimit;
     if (permissions != OwnerOnly)
-        fchmod(draft->Content().Number(), permissions);
+        fchmod(content.Number(), permissions);
     SyncDirectory(target.parent_path());
     return true;
 }

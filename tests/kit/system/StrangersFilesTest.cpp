@@ -358,6 +358,50 @@ TEST_F(StrangersFilesTest, AStrangersFileSwappedForTheDraftInTheMiddleOfASaveIsN
     }
 }
 
+TEST_F(StrangersFilesTest, NothingThatAStrangerPutsAtTheDraftsNameBeforeItIsRenamedTakesTheFilesPlace)
+{
+    const std::string fresh(12 << 20, 'n');
+    const std::string theirs = "their 14 bytes";
+    struct Row {
+        const char* what;
+        /// What the stranger does to the draft's name.
+        std::function<int(const std::string& draft)> swap;
+    };
+    const Row rows[] = {
+        {"their own file",
+         [](const std::string& draft) {
+             return renameat2(AT_FDCWD, "group/theirs", AT_FDCWD, draft.c_str(), RENAME_EXCHANGE);
+         }},
+        {"a link to the draft, moved where they can change it",
+         [](const std::string& draft) {
+             return rename(draft.c_str(), "group/moved") + symlink("moved", draft.c_str());
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string path = WriteAs(User, sandbox.Path("group/main.c"), "the user's old text\n", 0644);
+        WriteAs(Stranger, sandbox.Path("group/theirs"), theirs, 0644);
+
+        bool came = false;
+        const bool saved = SaveWhileAStrangerWatches(path, fresh, came, [&](const std::string& name) {
+            return name.ends_with(".new") ? std::optional(row.swap("group/" + name)) : std::nullopt;
+        });
+        ASSERT_TRUE(came) << "the stranger never came in time";
+
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(sandbox.Read(path) == fresh);
+        struct stat status {};
+        EXPECT_EQ(lstat(path.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_uid, User);
+        std::size_t found = 0;
+        for (const auto& [name, content] : Contents("group"))
+            found += content == theirs;
+        EXPECT_EQ(found, 1u) << "the stranger's file is gone";
+        MakeSharedFolder("group");
+    }
+}
+
 TEST_F(StrangersFilesTest, ASaveStepsAroundTheNamesThatAStrangerTakesBesideItsDraft)
 {
     const std::string old(16 << 20, 'o');
