@@ -92,6 +92,8 @@ struct SafeFile::Impl {
     std::optional<Draft> draft;
     std::string buffer;
     bool renames = true;
+    /// A file that someone makes at a free name meanwhile is not Jarv's to replace.
+    bool nameWasFree = false;
     bool ok = false;
 };
 
@@ -112,6 +114,7 @@ bool SafeFile::Impl::Start(const std::string& path)
         if (S_ISREG(there.st_mode) && IsWritable(target))
             StartReplacement(there);
     } else if (exists ? !S_ISDIR(there.st_mode) : errno == ENOENT) {
+        nameWasFree = !exists;
         // For its owner alone: a later start takes back only such a draft. It gets its mode as it is renamed.
         MakeDraft(target.parent_path(), FirstSaveTie(target), OwnerOnly, true);
     }
@@ -165,7 +168,9 @@ bool SafeFile::Impl::Rename()
 {
     // Whoever may rename in the folder may have put a file of theirs at the draft's name.
     const Descriptor& content = draft->Content();
-    if (!content.IsFileAt(draft->Path()) || std::rename(draft->Path().c_str(), target.c_str()) != 0)
+    if (!content.IsFileAt(draft->Path()) ||
+        !(nameWasFree ? RenameDraft(draft->Path(), target)
+                      : std::rename(draft->Path().c_str(), target.c_str()) == 0))
         return false;
     draft->Keep();
     if (!content.IsFileAt(target))

@@ -402,6 +402,22 @@ TEST_F(StrangersFilesTest, NothingThatAStrangerPutsAtTheDraftsNameBeforeItIsRena
     }
 }
 
+TEST_F(StrangersFilesTest, AFirstSaveNeverReplacesAFileThatSomeoneMadeAtTheNameMeanwhile)
+{
+    const std::string theirs = "the stranger's text\n";
+    const std::string path = sandbox.Path("group/new.c");
+    bool came = false;
+    const bool saved =
+        SaveWhileAStrangerWatches(path, std::string(12 << 20, 'n'), came, [&](const std::string& name) {
+            return name.ends_with(".new") ? std::optional(MakeFile(path, theirs)) : std::nullopt;
+        });
+    ASSERT_TRUE(came) << "the stranger never came in time";
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(sandbox.Read(path) == theirs);
+    EXPECT_THAT(ListFiles("group"), testing::ElementsAre("new.c"));
+}
+
 TEST_F(StrangersFilesTest, ASaveStepsAroundTheNamesThatAStrangerTakesBesideItsDraft)
 {
     const std::string old(16 << 20, 'o');
