@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -81,8 +82,10 @@ public:
         if (draft == drafts_.end())
             return Find(DraftKind::Returning) != nullptr;
         fs::path returning = DraftPath(stem_, DraftKind::Returning);
-        if (!draft->file.IsFileAt(draft->path) || !RenameDraft(draft->path, returning))
+        if (!draft->file.IsFileAt(draft->path))
             return false;
+        if (!RenameDraft(draft->path, returning))
+            return errno == EEXIST && CopyAsReturning();
         draft->path = std::move(returning);
         draft->kind = DraftKind::Returning;
         SyncDirectory(stem_.parent_path());
@@ -103,6 +106,33 @@ public:
     }
 
 private:
+    /// Where someone else has taken the name, both texts are copied to drafts of another stem, the former one
+    /// named as returning. Only once both are whole there do these go, so that a kill on the way leaves one
+    /// whole group to offer.
+    bool CopyAsReturning()
+    {
+        const Member* fresh = Find(DraftKind::New);
+        const Member* secured = Find(DraftKind::Secured);
+        Draft newCopy(stem_.parent_path(), StemTie(stem_.filename().native()), SafeFile::OwnerOnly,
+                      [](const fs::path&) {});
+        if (!fresh || !secured || !newCopy.file.IsOpen() ||
+            CopyContent(fresh->file, newCopy.file) != CopyResult::Copied)
+            return false;
+        Draft formerCopy(newCopy, DraftKind::Securing, SafeFile::OwnerOnly);
+        if (!formerCopy.file.IsOpen() || CopyContent(secured->file, formerCopy.file) != CopyResult::Copied ||
+            !formerCopy.Become(DraftKind::Returning, newCopy))
+            return false;
+        SyncDirectory(stem_.parent_path());
+        Remove();
+        newCopy.Keep();
+        formerCopy.Keep();
+        stem_ = newCopy.Stem();
+        drafts_.clear();
+        drafts_.push_back({newCopy.Path(), DraftKind::New, newCopy.Content().Duplicate()});
+        drafts_.push_back({formerCopy.Path(), DraftKind::Returning, formerCopy.Content().Duplicate()});
+        return true;
+    }
+
     fs::path stem_;
     bool firstSave_;
     std::vector<Member> drafts_;

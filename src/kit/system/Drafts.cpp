@@ -247,6 +247,14 @@ bool IsDraftStem(std::string_view name)
     return dash != std::string_view::npos && IsHex(name.substr(0, dash)) && IsHex(name.substr(dash + 1));
 }
 
+std::string StemTie(std::string_view name)
+{
+    if (!IsDraftStem(name))
+        return {};
+    name.remove_prefix(Prefix.size());
+    return std::string(name.substr(0, name.find('-')));
+}
+
 std::optional<DraftName> ParseDraftName(std::string_view name, std::string_view tie)
 {
     const std::string start = std::string(Prefix) + std::string(tie) + '-';

@@ -84,6 +84,8 @@ std::string FirstSaveTie(const std::filesystem::path& target);
 
 /// Whether a name is one that a save gives the stem of its drafts: the prefix, a tie and a part of its own.
 bool IsDraftStem(std::string_view name);
+/// The tie in such a name.
+std::string StemTie(std::string_view name);
 
 /// What a draft whose name begins with the tie holds, and the name that its other drafts share.
 struct DraftName {

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <fcntl.h>
@@ -113,15 +114,15 @@ private:
     std::optional<std::string> previous_;
 };
 
-/// Saves in a child process that is killed as it is about to make its nth system call: true when it died so,
-/// false when the save was over first.
-bool SaveKilledAtCall(const std::string& path, std::string_view content, int call)
+/// Does the work in a child process that is killed as it is about to make its nth system call: true when it
+/// died so, false when the work was over first.
+bool KilledAtCall(const std::function<bool()>& work, int call)
 {
     const pid_t child = fork();
     if (child == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         raise(SIGSTOP);
-        _exit(WriteFile(path, content) ? 0 : 1);
+        _exit(work() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -262,6 +263,42 @@ TEST_F(CutShortSaveTest, ARestoreOfTheFormerTextCutShortIsOfferedAgainWithBothWh
     }
 }
 
+TEST_F(CutShortSaveTest, AKillAtAnyPointOfARestoreAroundATakenNameLeavesBothWholeTextsToOffer)
+{
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        CutShort();
+        // Not a draft of Jarv's, so it is never removed: the former text has to go back under another name.
+        for (const std::string& name : ListFiles(".")) {
+            if (name.ends_with(".old"))
+                fs::create_directory(name.substr(0, name.size() - 4) + ".back");
+        }
+        const bool killed = KilledAtCall(
+            [] {
+                std::vector<CutShortSave> saves = CutShortSave::Find(Name);
+                return saves.size() == 1 && saves[0].Restore(CutShortSave::Content::Former);
+            },
+            call);
+
+        std::vector<CutShortSave> saves = CutShortSave::Find(Name);
+        if (!saves.empty()) {
+            EXPECT_TRUE(saves[0].IsTorn()) << call;
+            EXPECT_TRUE(saves[0].Restore(CutShortSave::Content::Former)) << call;
+        }
+        // A kill just as the copies were whole leaves the first drafts too, which the file now matches.
+        saves.clear();
+        for (CutShortSave& save : CutShortSave::Find(Name))
+            save.Discard();
+        EXPECT_TRUE(sandbox.Read("twin") == Old) << call;
+        ExpectNoDrafts();
+        EXPECT_EQ(ListDirectories(".").size(), 1u) << call;
+        for (const auto& entry : fs::directory_iterator("."))
+            fs::remove_all(entry);
+        if (!killed || HasFailure())
+            break;
+    }
+}
+
 TEST_F(CutShortSaveTest, KillsBeforeTheFileWasTouchedLeaveNothingToOffer)
 {
     struct Case {
@@ -297,7 +334,7 @@ TEST_F(CutShortSaveTest, AKillAtAnyPointOfASaveOfJarvsOwnFileLeavesNothingThatTh
                 sandbox.Write(Name, Old);
             if (save == Save::InPlace)
                 fs::create_hard_link(Name, "twin");
-            const bool killed = SaveKilledAtCall(Name, fresh, call);
+            const bool killed = KilledAtCall([&] { return WriteFile(Name, fresh); }, call);
             EXPECT_THAT(CutShortSave::Sweep(), IsEmpty());
             const std::string left = sandbox.Read(Name);
             EXPECT_TRUE(left == fresh || left == (save == Save::First ? "<missing>" : Old)) << call;

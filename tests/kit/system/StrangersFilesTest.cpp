@@ -7,11 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 
 #include <fcntl.h>
@@ -108,6 +110,18 @@ protected:
         const std::string path = sandbox.Write(name, content);
         chown(path.c_str(), owner, owner);
         chmod(path.c_str(), mode);
+        return path;
+    }
+
+    /// A file of the user's in a shared folder, with a second link in the home, which makes a save write over
+    /// it in place.
+    std::string WriteLinked(const std::string& folder, const std::string& name,
+                            std::string_view content) const
+    {
+        const std::string path = WriteAs(User, sandbox.Path(folder + '/' + name), content, 0644);
+        const std::string link = sandbox.HomePath(folder + '-' + name);
+        fs::remove(link);
+        fs::create_hard_link(path, link);
         return path;
     }
 
@@ -275,6 +289,51 @@ TEST_F(StrangersFilesTest, AStrangersFileBesideTheDraftThatAKillLeftMakesNoQuest
     }
 }
 
+TEST_F(StrangersFilesTest, TheFormerTextIsRestoredAroundANameThatAStrangerTookBesideTheDrafts)
+{
+    const std::string old(1 << 20, 'o');
+    const std::string fresh(3 << 20, 'n');
+    const std::string theirs = "the stranger's text\n";
+    for (const std::string folder : {"sticky", "group"}) {
+        SCOPED_TRACE(folder);
+        const std::string path = WriteLinked(folder, "torn.txt", old);
+        ASSERT_EQ(RunAs(User,
+                        [&] {
+                            return test::SaveKilledAtSize(path, fresh, fresh.size() / 2,
+                                                          test::KillWhile::Committing, Whose::Users)
+                                       ? 0
+                                       : 1;
+                        }),
+                  0);
+        // The names of the drafts that the kill left show what the restore would rename the old text to.
+        ASSERT_EQ(RunAs(Stranger,
+                        [&] {
+                            for (const std::string& name : ListFiles(folder)) {
+                                if (name.ends_with(".old"))
+                                    return MakeFile(folder + '/' + name.substr(0, name.size() - 4) + ".back",
+                                                    theirs);
+                            }
+                            return 1;
+                        }),
+                  0);
+
+        EXPECT_EQ(RunAs(User,
+                        [&] {
+                            std::vector<CutShortSave> saves = CutShortSave::Find(path);
+                            return saves.size() == 1 && saves[0].IsTorn() &&
+                                           saves[0].Restore(CutShortSave::Content::Former)
+                                       ? 0
+                                       : 1;
+                        }),
+                  0);
+        EXPECT_TRUE(sandbox.Read(path) == old);
+        EXPECT_EQ(Offered(path), 0);
+        const auto left = Contents(folder);
+        EXPECT_EQ(left.size(), 2u) << "a draft is left";
+        EXPECT_EQ(std::ranges::count(left | std::views::values, theirs), 1);
+    }
+}
+
 TEST_F(StrangersFilesTest, ARecordIsTakenOnlyForADraftOfJarvsBesideItsFileOrInTheFolderForDrafts)
 {
     const std::string docs = sandbox.HomePath("docs/");
@@ -327,9 +386,7 @@ TEST_F(StrangersFilesTest, AStrangersFileSwappedForTheDraftInTheMiddleOfASaveIsN
     const std::string fresh(24 << 20, 'n');
     const std::string theirs = "their 14 bytes";
     for (int attempt = 0;; ++attempt) {
-        const std::string path = WriteAs(User, sandbox.Path("group/big.txt"), old, 0644);
-        // A second link makes the save write over the file in place.
-        fs::create_hard_link(path, sandbox.HomePath("big.txt"));
+        const std::string path = WriteLinked("group", "big.txt", old);
         WriteAs(Stranger, sandbox.Path("group/theirs"), theirs, 0644);
 
         // As soon as the old text is being secured, the stranger puts their own file in the new draft's
@@ -349,7 +406,7 @@ TEST_F(StrangersFilesTest, AStrangersFileSwappedForTheDraftInTheMiddleOfASaveIsN
 
         EXPECT_TRUE(saved);
         EXPECT_TRUE(sandbox.Read(path) == fresh);
-        EXPECT_TRUE(sandbox.Read(sandbox.HomePath("big.txt")) == fresh);
+        EXPECT_TRUE(sandbox.Read(sandbox.HomePath("group-big.txt")) == fresh);
         std::size_t found = 0;
         for (const auto& [name, content] : Contents("group"))
             found += content == theirs;
@@ -425,9 +482,8 @@ TEST_F(StrangersFilesTest, ASaveStepsAroundTheNamesThatAStrangerTakesBesideItsDr
     const std::string theirs = "the stranger's text\n";
     for (const std::string folder : {"sticky", "group"}) {
         SCOPED_TRACE(folder);
-        const std::string path = WriteAs(User, sandbox.Path(folder + "/big.txt"), old, 0644);
-        // A second link makes the save write over the file in place, through the names of its other drafts.
-        fs::create_hard_link(path, sandbox.HomePath("big-" + folder));
+        // Written over in place, through the names of the save's other drafts.
+        const std::string path = WriteLinked(folder, "big.txt", old);
 
         // As soon as the new text is being drafted, the stranger takes the names of the drafts to come; and
         // once the old text is being secured under other names, the name that it would take when it is whole.
@@ -448,7 +504,7 @@ TEST_F(StrangersFilesTest, ASaveStepsAroundTheNamesThatAStrangerTakesBesideItsDr
 
         EXPECT_TRUE(saved);
         EXPECT_TRUE(sandbox.Read(path) == fresh);
-        EXPECT_TRUE(sandbox.Read(sandbox.HomePath("big-" + folder)) == fresh);
+        EXPECT_TRUE(sandbox.Read(sandbox.HomePath(folder + "-big.txt")) == fresh);
         std::size_t found = 0;
         for (const auto& [name, content] : Contents(folder))
             found += content == theirs;
