@@ -84,7 +84,7 @@ public:
         fs::path returning = DraftPath(stem_, DraftKind::Returning);
         if (!draft->file.IsFileAt(draft->path))
             return false;
-        if (!RenameDraft(draft->path, returning))
+        if (!RenameToFreeName(AT_FDCWD, draft->path.c_str(), returning.c_str()))
             return errno == EEXIST && CopyAsReturning();
         draft->path = std::move(returning);
         draft->kind = DraftKind::Returning;

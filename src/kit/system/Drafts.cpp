@@ -1,6 +1,7 @@
 #include "kit/system/Drafts.h"
 
 #include "kit/system/FileSystem.h"
+#include "kit/system/OwnFile.h"
 #include "kit/system/RuntimeFolder.h"
 #include "kit/system/StableHash.h"
 #include "kit/system/UserFolders.h"
@@ -167,7 +168,7 @@ bool Draft::Become(DraftKind kind, Draft& sibling)
 {
     for (int tries = 0; tries < MostTries && content_.IsFileAt(path_); ++tries) {
         fs::path renamed = DraftPath(Stem(), kind);
-        if (RenameDraft(path_, renamed)) {
+        if (RenameToFreeName(AT_FDCWD, path_.c_str(), renamed.c_str())) {
             path_ = std::move(renamed);
             kind_ = kind;
             return true;
@@ -188,7 +189,7 @@ bool Draft::MoveToNewStem()
 bool Draft::MoveTo(const std::string& stem)
 {
     fs::path moved = path_.parent_path() / (stem + Suffix(kind_));
-    if (!content_.IsFileAt(path_) || !RenameDraft(path_, moved))
+    if (!content_.IsFileAt(path_) || !RenameToFreeName(AT_FDCWD, path_.c_str(), moved.c_str()))
         return false;
     path_ = std::move(moved);
     stem_ = stem;
@@ -281,21 +282,6 @@ std::optional<DraftKind> DraftKindOf(std::string_view name, std::string_view ste
 fs::path DraftPath(const fs::path& stem, DraftKind kind)
 {
     return stem.native() + Suffix(kind);
-}
-
-bool RenameDraft(const fs::path& path, const fs::path& newPath)
-{
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL)
-        return false;
-    // Not every file system can refuse to replace; there, only a free name will do.
-    struct stat taken;
-    if (lstat(newPath.c_str(), &taken) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return errno == ENOENT && std::rename(path.c_str(), newPath.c_str()) == 0;
 }
 
 Descriptor OpenFileLookedAt(const fs::path& path, const struct stat& status, int flags)

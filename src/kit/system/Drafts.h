@@ -98,8 +98,6 @@ std::optional<DraftKind> DraftKindOf(std::string_view name, std::string_view ste
 
 /// The name of a draft of that kind of the save whose drafts share the stem.
 std::filesystem::path DraftPath(const std::filesystem::path& stem, DraftKind kind);
-/// Renames a draft, where no other file has the new name.
-bool RenameDraft(const std::filesystem::path& path, const std::filesystem::path& newPath);
 
 /// The file that was looked at, opened without waiting on a pipe or a device that was put in its place since:
 /// nothing when the name no longer leads to that regular file. The flags are those of open(2).

@@ -1,6 +1,7 @@
 #include "kit/system/OwnFile.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +33,28 @@ int OpenOwnFileAt(int folder, const char* name, int flags) noexcept
         return -1;
     }
     return file;
+}
+
+bool RenameToFreeName(int folder, const char* from, const char* to) noexcept
+{
+    if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // Not every file system renames so; a second link, made only at a free name, does the same.
+    if (linkat(folder, from, folder, to, 0) == 0) {
+        unlinkat(folder, from, 0);
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return false;
+    // Nor has every one links; there, only a name that is free now will do.
+    struct stat taken {};
+    if (fstatat(folder, to, &taken, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && renameat(folder, from, folder, to) == 0;
 }
 
 Descriptor OpenOwnFile(const std::string& path, int flags)

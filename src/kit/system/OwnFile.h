@@ -23,4 +23,8 @@ int OpenOwnFileAt(int folder, const char* name, int flags) noexcept;
 /// The rule itself, for a file that is open already.
 bool IsOwnFile(const struct stat& status) noexcept;
 
+/// Renames a file of Jarv's own in a folder, but never over whatever has the new name, which may be someone
+/// else's: then it fails with EEXIST. Where nothing may be allocated, too.
+bool RenameToFreeName(int folder, const char* from, const char* to) noexcept;
+
 } // namespace jarv

@@ -48,19 +48,6 @@ std::string_view WriteAll(int file, std::string_view bytes) noexcept
     return bytes;
 }
 
-/// Without replacing whatever has that name. Not every file system renames so; links make the same.
-bool MoveToFreeName(int folder, const char* from, const char* to) noexcept
-{
-    if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (linkat(folder, from, folder, to, 0) != 0)
-        return false;
-    unlinkat(folder, from, 0);
-    return true;
-}
-
 int OpenDraft(int folder, const char* name) noexcept
 {
     const int file = openat(folder, name, DraftFlags, 0600);
@@ -287,7 +274,7 @@ bool RescueFile::TakeName() noexcept
             end = std::to_chars(end, name_ + sizeof name_ - 1, number).ptr;
         }
         *end = '\0';
-        if (MoveToFreeName(folder_.number_, folder_.draftName_.c_str(), name_))
+        if (RenameToFreeName(folder_.number_, folder_.draftName_.c_str(), name_))
             return true;
         if (errno != EEXIST)
             return false;

@@ -169,7 +169,7 @@ bool SafeFile::Impl::Rename()
     // Whoever may rename in the folder may have put a file of theirs at the draft's name.
     const Descriptor& content = draft->Content();
     if (!content.IsFileAt(draft->Path()) ||
-        !(nameWasFree ? RenameDraft(draft->Path(), target)
+        !(nameWasFree ? RenameToFreeName(AT_FDCWD, draft->Path().c_str(), target.c_str())
                       : std::rename(draft->Path().c_str(), target.c_str()) == 0))
         return false;
     draft->Keep();
