@@ -192,10 +192,7 @@ std::optional<Target> TargetOf(const std::string& path)
 /// The same name in the same folder, however the folder is reached.
 bool SameEntry(const fs::path& a, const fs::path& b)
 {
-    struct stat first, second;
-    return a.filename() == b.filename() && stat(a.parent_path().c_str(), &first) == 0 &&
-           stat(b.parent_path().c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    return a.filename() == b.filename() && IsSameFile(a.parent_path(), b.parent_path());
 }
 
 /// Every group of drafts that a save of the file can have left: found by their names, beside the file and

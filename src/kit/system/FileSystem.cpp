@@ -70,6 +70,13 @@ bool FileExists(const std::string& path)
     return StatusOf(path).has_value();
 }
 
+bool IsSameFile(const std::string& one, const std::string& other)
+{
+    const std::optional<FileStatus> first = StatusOf(one);
+    const std::optional<FileStatus> second = StatusOf(other);
+    return first && second && first->identity == second->identity;
+}
+
 bool IsDirectory(const std::string& path)
 {
     const std::optional<FileStatus> status = StatusOf(path);

@@ -41,6 +41,8 @@ std::optional<FileStatus> StatusOfOpenFile(int descriptor);
 
 /// Anything of that name, a directory too.
 bool FileExists(const std::string& path);
+/// Both are there, and are one file or folder, whatever names lead to them.
+bool IsSameFile(const std::string& one, const std::string& other);
 bool IsDirectory(const std::string& path);
 bool IsReadable(const std::string& path);
 /// A file that nobody has permission to write is write-protected for the superuser too.

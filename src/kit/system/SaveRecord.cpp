@@ -14,7 +14,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace jarv {
@@ -57,22 +56,15 @@ std::optional<std::string> ReadAll(const Descriptor& file)
     return std::nullopt;
 }
 
-bool IsSameFolder(const fs::path& one, const fs::path& other)
-{
-    struct stat first, second;
-    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 /// Whatever else a record names is nothing that a save of Jarv's would have made, and is left alone.
 bool NamesADraft(const SaveNote& note, const std::vector<fs::path>& elsewhere)
 {
     if (!note.stem.is_absolute() || !note.target.is_absolute() || !IsDraftStem(note.stem.filename().native()))
         return false;
     const fs::path folder = note.stem.parent_path();
-    return IsSameFolder(folder, note.target.parent_path()) ||
+    return IsSameFile(folder, note.target.parent_path()) ||
            std::ranges::any_of(elsewhere,
-                               [&folder](const fs::path& other) { return IsSameFolder(folder, other); });
+                               [&folder](const fs::path& other) { return IsSameFile(folder, other); });
 }
 
 void AddLeft(std::vector<SaveRecord::Left>& left, const fs::path& path,
