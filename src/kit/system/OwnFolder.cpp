@@ -33,13 +33,12 @@ int OpenFolderAt(int parent, const char* name, bool make) noexcept
     return folder;
 }
 
-bool OpenFolder(std::string path, bool make)
+/// A slash at the end would follow a link.
+std::string WithoutEndSlash(std::string path)
 {
-    // A slash at the end would follow a link.
     while (path.size() > 1 && path.ends_with('/'))
         path.pop_back();
-    const int folder = OpenFolderAt(AT_FDCWD, path.c_str(), make);
-    return folder >= 0 && close(folder) == 0;
+    return path;
 }
 
 } // namespace
@@ -51,12 +50,17 @@ int OpenOwnFolderAt(int parent, const char* name) noexcept
 
 bool MakeOwnFolder(std::string path)
 {
-    return OpenFolder(std::move(path), true);
+    return Descriptor(OpenFolderAt(AT_FDCWD, WithoutEndSlash(std::move(path)).c_str(), true)).Close();
 }
 
 bool KeepOwnFolder(std::string path)
 {
-    return OpenFolder(std::move(path), false);
+    return OpenOwnFolder(std::move(path)).IsOpen();
+}
+
+Descriptor OpenOwnFolder(std::string path)
+{
+    return Descriptor(OpenFolderAt(AT_FDCWD, WithoutEndSlash(std::move(path)).c_str(), false));
 }
 
 } // namespace jarv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/system/Descriptor.h"
+
 #include <string>
 
 namespace jarv {
@@ -10,6 +12,8 @@ namespace jarv {
 bool MakeOwnFolder(std::string path);
 /// The same for a folder that is there already: nothing is made.
 bool KeepOwnFolder(std::string path);
+/// Opens such a folder, where it is there.
+Descriptor OpenOwnFolder(std::string path);
 /// The same in an open folder, where nothing may be allocated. Gives the number of the open folder, or -1
 /// with errno set.
 int OpenOwnFolderAt(int parent, const char* name) noexcept;

@@ -101,6 +101,11 @@ void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept
     }
 }
 
+std::string RescueDraftName()
+{
+    return std::string(RescueDraftPrefix) + std::to_string(getpid()) + std::string(RescueDraftSuffix);
+}
+
 std::string_view ReasonOf(int error) noexcept
 {
     const char* reason = strerrordesc_np(error);
@@ -108,9 +113,7 @@ std::string_view ReasonOf(int error) noexcept
 }
 
 RescueFolder::RescueFolder(std::string base, std::vector<std::string> below)
-    : base_(std::move(base)),
-      below_(std::move(below)),
-      draftName_(std::string(RescueDraftPrefix) + std::to_string(getpid()) + std::string(RescueDraftSuffix))
+    : base_(std::move(base)), below_(std::move(below)), draftName_(RescueDraftName())
 {
     while (base_.size() > 1 && base_.ends_with('/'))
         base_.pop_back();

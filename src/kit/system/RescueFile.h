@@ -12,6 +12,8 @@ inline constexpr std::string_view RescueListName = "Rescued.txt";
 /// A rescue writes each file under a hidden name of its instance first, the process number between these.
 inline constexpr std::string_view RescueDraftPrefix = ".Rescue-";
 inline constexpr std::string_view RescueDraftSuffix = ".part";
+/// The hidden name of this instance's, as other instances may rescue into the folder too.
+std::string RescueDraftName();
 
 /// A folder of rescues, of Jarv's own. A rescue finds it again by its path, since it may have been removed,
 /// made again or renamed since the start; the folder opened at the start serves only where no descriptor is

@@ -2,6 +2,7 @@
 
 #include "kit/system/Descriptor.h"
 #include "kit/system/OwnFile.h"
+#include "kit/system/OwnFolder.h"
 #include "kit/system/RescueFile.h"
 #include "kit/system/StableHash.h"
 
@@ -22,18 +23,6 @@ namespace {
 constexpr int SecondsToWaitForRescues = 2;
 /// Beyond this, the lines of a list are not counted, nor is the list rewritten.
 constexpr std::size_t MostRead = 64 << 20;
-
-/// A folder of the user's own, without making it.
-Descriptor OpenFolder(std::string path)
-{
-    while (path.size() > 1 && path.ends_with('/'))
-        path.pop_back();
-    Descriptor folder = Descriptor::Open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    struct stat status {};
-    if (folder.IsOpen() && (fstat(folder.Number(), &status) != 0 || status.st_uid != geteuid()))
-        return Descriptor();
-    return folder;
-}
 
 bool LockAlone(const Descriptor& folder)
 {
@@ -92,7 +81,7 @@ bool IsFollowingByte(char byte)
 RescueListing ReadRescueList(const std::string& folder, std::size_t lines, std::size_t lineLength)
 {
     RescueListing listing{.folder = folder};
-    const Descriptor opened = OpenFolder(folder);
+    const Descriptor opened = OpenOwnFolder(folder);
     if (!opened.IsOpen())
         return listing;
     if (flock(opened.Number(), LOCK_EX | LOCK_NB) == 0) {
@@ -145,7 +134,7 @@ RescueListing ReadRescueList(const std::string& folder, std::size_t lines, std::
 
 void AcknowledgeRescueList(const RescueListing& listing)
 {
-    const Descriptor folder = OpenFolder(listing.folder);
+    const Descriptor folder = OpenOwnFolder(listing.folder);
     if (listing.shownBytes == 0 || !folder.IsOpen() || !LockAlone(folder))
         return;
     const Descriptor list = OpenList(folder);
@@ -169,8 +158,7 @@ void AcknowledgeRescueList(const RescueListing& listing)
         unlinkat(folder.Number(), RescueListName.data(), 0);
         return;
     }
-    const std::string draft =
-        std::string(RescueDraftPrefix) + std::to_string(getpid()) + std::string(RescueDraftSuffix);
+    const std::string draft = RescueDraftName();
     unlinkat(folder.Number(), draft.c_str(), 0);
     Descriptor remaining(OpenOwnFileAt(folder.Number(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL));
     if (remaining.IsOpen() && remaining.Write(rest) && fsync(remaining.Number()) == 0 && remaining.Close() &&
