@@ -87,9 +87,7 @@ char Listable(char byte) noexcept
 void SayOnStandardError(std::initializer_list<std::string_view> parts) noexcept
 {
     // A name may hold what a terminal takes for its commands.
-    const auto isControl = [](char byte) {
-        return (static_cast<unsigned char>(byte) < ' ' && byte != '\n' && byte != '\t') || byte == '\x7f';
-    };
+    const auto isControl = [](char byte) { return byte != '\n' && byte != '\t' && Listable(byte) != byte; };
     for (std::string_view part : parts) {
         while (!part.empty()) {
             const std::size_t plain = std::find_if(part.begin(), part.end(), isControl) - part.begin();
