@@ -158,7 +158,7 @@ void OnSignal(int signal, siginfo_t* info, void*)
         return;
     }
     RescueOnce();
-    if (!asynchronous && info->si_code > 0 && IsAmong(RecurringFaults, signal)) {
+    if (info->si_code > 0 && IsAmong(RecurringFaults, signal)) {
         // Returning runs the faulting instruction again, now with the default action.
         ActByDefault(signal);
         return;
